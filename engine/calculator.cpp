@@ -1,0 +1,121 @@
+#include "engine/calculator.h"
+
+namespace {
+
+// Stands in for the instalment form before it exists: changes nothing.
+class NoForm final : public FormPort {
+public:
+    std::string EditText(int) const override { return {}; }
+    void SetEditText(int, const std::string&) override {}
+    void FocusEdit(int) override {}
+    void SelectEditText(int) override {}
+    void SetSummaryLabel(int, const std::string&) override {}
+    void HideSummaryLabel(int) override {}
+    void SetLookupVisible(bool) override {}
+    void SetLookupEnabled(bool) override {}
+    void CheckRadioButton4() override {}
+    void SetTitles(const std::string&, const std::string&) override {}
+    void ShowForm() override {}
+    void ClearTableView() override {}
+    void AppendTableView(const std::string&) override {}
+    void ShowTableView(const std::vector<std::string>&) override {}
+};
+
+class NoProblemSink final : public ProblemSink {
+public:
+    void ShowProblem(const std::string&) override {}
+};
+
+NoForm noForm;
+NoProblemSink noProblemSink;
+
+std::string CountWith(std::int32_t count, const char* singular, const char* plural) {
+    return std::to_string(count) + (count == 1 ? singular : plural);
+}
+
+}  // namespace
+
+std::int32_t MonthsPerTerm(std::int32_t a) {
+    return a + (a - 1) * (a - 1) - a / 3;
+}
+
+Calculator::Calculator() : form_(&noForm), problems_(&noProblemSink) {}
+
+void Calculator::AttachForm(FormPort& form) { form_ = &form; }
+
+void Calculator::AttachProblemSink(ProblemSink& sink) { problems_ = &sink; }
+
+void Calculator::SelectFrequency() {
+    PaymentsPerYear = 12 / MonthsPerTerm(5 - FrequencyChoice);
+    InterestPeriodsPerYear = PaymentsPerYear;
+    form_->SetLookupEnabled(false);
+    StartCalculation();
+    CalcBlocked = false;
+}
+
+void Calculator::StartCalculation() {
+    ClearKnownFlags();
+    HideSummary();
+    ReadyToSolve = false;
+    TargetField = FIELD_PRINCIPAL;
+    FieldCount = 4;
+    ExitCount = 0;
+    form_->CheckRadioButton4();
+    for (int box : {2, 3, 4}) form_->SetEditText(box, "");
+    form_->SetTitles("Afbetaling", FrequencyText());
+    form_->ShowForm();
+
+    Felter& rate = Fields[FIELD_RATE];
+    rate.IsReal = true;
+    rate.MinValue = 0.001L;
+    rate.MaxValue = 10000;
+    rate.RangeText = "0.001..10000";
+
+    Felter& count = Fields[FIELD_COUNT];
+    count.IsReal = false;
+    count.MaxTerm = 10000;
+    count.RangeText = "10000";
+
+    for (int k : {FIELD_PAYMENT, FIELD_PRINCIPAL}) {
+        Felter& amount = Fields[k];
+        amount.IsReal = true;
+        amount.MinValue = 1;
+        amount.MaxValue = 10000000;
+        amount.RangeText = "1..10000000";
+    }
+
+    form_->SetEditText(1, "");
+    form_->FocusEdit(1);
+}
+
+void Calculator::ClearKnownFlags() {
+    for (int k = 1; k < FIELD_TABLE_SIZE; ++k) Fields[k].Known = false;
+}
+
+void Calculator::ClearAll() {
+    form_->SetEditText(1, "");
+    form_->FocusEdit(1);
+    for (int box : {2, 3, 4, 5}) form_->SetEditText(box, "");
+    form_->SetLookupEnabled(false);
+    TableLines.clear();
+    form_->ClearTableView();
+    for (int k = 1; k <= FieldCount; ++k) Fields[k].Known = false;
+    ExitCount = 0;
+}
+
+void Calculator::HideSummary() {
+    for (int label = 7; label <= 10; ++label) form_->HideSummaryLabel(label);
+    TableLines.clear();
+}
+
+std::string Calculator::FrequencyText() const {
+    return CountWith(PaymentsPerYear, " ydelse", " ydelser") + " pr. år     " +
+           CountWith(InterestPeriodsPerYear, " rentetilskrivning", " rentetilskrivninger") +
+           "  pr. år";
+}
+
+void Calculator::ShowProblem(const std::string& text) { problems_->ShowProblem(text); }
+
+void Calculator::ShowFieldText(std::int32_t field, const std::string& text) {
+    if (field >= 1 && field <= 4) form_->SetEditText(field, text);
+}

@@ -1,0 +1,112 @@
+// The calculator: the one state of a calculation and every operation on it.
+//
+// The state is plain data named as the rest of the program names it (Fields,
+// TargetField, TableLines, ...). The operations are grouped by source file:
+//   calculator.cpp    frequency choice, start and clearing of a calculation
+//   formulas.cpp      growth factor and the annuity formulas
+//   input.cpp         acceptance and checking of typed input
+//   schedule.cpp      the term-by-term table and the row lookup
+//   solvers.cpp       solving for the missing quantity
+//   rate_search.cpp   the interest-rate search
+//   form_actions.cpp  what the instalment form's keys and buttons do
+// The instalment form is reached only through FormPort, problems only through
+// ProblemSink, so all of this runs and is tested without any window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/fields.h"
+#include "engine/form_port.h"
+
+using LineList = std::vector<std::string>;
+
+// Months per term for a = 5 - FrequencyChoice: 12, 6, 3, 1 for a = 4, 3, 2, 1.
+std::int32_t MonthsPerTerm(std::int32_t a);
+
+class Calculator {
+public:
+    Calculator();
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    // Until these are attached the calculator changes nothing on screen and
+    // shows no problems.
+    void AttachForm(FormPort& form);
+    void AttachProblemSink(ProblemSink& sink);
+
+    // --- State -------------------------------------------------------------
+    std::array<Felter, FIELD_TABLE_SIZE> Fields{};
+    std::int32_t FieldCount = 0;
+    std::int32_t TargetField = 0;
+    std::int32_t CurrentField = 0;
+    std::int32_t ExitCount = 0;
+    std::int32_t FrequencyChoice = 0;
+    std::int32_t PaymentsPerYear = 0;
+    std::int32_t InterestPeriodsPerYear = 0;
+    std::string InputText;
+    std::string ErrorText;
+    std::string RateSummary;
+    std::string TotalSummary;
+    std::string InterestSummary;
+    std::string LastPaymentSummary;
+    bool ReadyToSolve = false;
+    bool CalcBlocked = false;
+    bool SolveError = false;
+    bool TooLarge = false;
+    LineList TableLines;
+    LineList ReportLines;
+    LineList GuideLines;
+
+    // --- Frequency, start and clearing (calculator.cpp) ---------------------
+    void SelectFrequency();
+    void StartCalculation();
+    void ClearKnownFlags();
+    void ClearAll();
+    std::string FrequencyText() const;
+    void HideSummary();  // hides Label7..Label10 and empties TableLines
+
+    // --- Formulas (formulas.cpp) -------------------------------------------
+    long double GrowthFactor(std::int32_t n, long double x);
+    long double PresentValue(std::int32_t n, long double r, long double P);
+    long double AnnuityPayment(std::int32_t n, long double A, long double r);
+    long double RemainingBalance(std::int32_t n, long double A, long double r, long double P);
+    long double PresentValueOfFields();
+
+    // --- Input (input.cpp) -------------------------------------------------
+    std::int32_t ParseTermRange(const std::string& text, Felter& f);
+    bool CheckLimits();
+    void AcceptInput();
+    void UpdateReadiness();
+    void RememberTargetValue();
+    void ShowProblem(const std::string& text);
+    void ShowFieldText(std::int32_t field, const std::string& text);
+
+    // --- Schedule table (schedule.cpp) -------------------------------------
+    void BuildScheduleTable();
+    // Enter in the row-lookup box: appends one table line to the view or complains.
+    void LookUpRow(const std::string& text);
+
+    // --- Solving (solvers.cpp, rate_search.cpp) ----------------------------
+    void Solve();
+    void SolvePrincipal();
+    void SolvePayment();
+    void SolveCount();
+    void SolveRate();
+
+    // --- The instalment form's actions (form_actions.cpp) ------------------
+    // Enter in the edit box of field k (1..4). Returns true when the Enter was
+    // taken as the acceptance of the field.
+    bool EnterInField(std::int32_t k);
+    void ExitField(std::int32_t k);       // the focus left the edit box of field k
+    void SolveFromFields();
+    void ChooseTarget(std::int32_t k);    // radio button k became checked
+    void ClearForm();                     // "Rens"
+    void ShowWholeTable();                // "Tabel over forløbet"
+
+private:
+    FormPort* form_;
+    ProblemSink* problems_;
+};

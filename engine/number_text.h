@@ -1,0 +1,13 @@
+// Numbers as the program writes them: a point as decimal separator, no digit
+// grouping, right-aligned by leading blanks, whatever the user's locale.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+std::string RealToText(long double x, std::int32_t width, std::int32_t decimals);
+std::string IntToText(std::int32_t v, std::int32_t width);
+// The 18-character amounts of the schedule table.
+std::string FormatAmount(long double x);
+// A computed payment or principal: two decimals below 10^10, else a whole number.
+std::string ResultAmountText(long double v);

@@ -1,0 +1,3 @@
+#include "engine/calculator.h"
+
+void Calculator::SolveRate() {}

@@ -1,0 +1,4 @@
+#include "engine/calculator.h"
+
+void Calculator::BuildScheduleTable() {}
+void Calculator::LookUpRow(const std::string&) {}

@@ -1,0 +1,11 @@
+// Small string helpers shared by the engine, the form and the report.
+#pragma once
+
+#include <string>
+
+// A text is filled when it compares greater than a single blank, byte by byte:
+// the empty text and " " are not filled, every longer text is.
+bool IsFilled(const std::string& text);
+// Removes blanks (code 32 only) from the front of s.
+void StripLeadingSpaces(std::string& s);
+std::string WithoutLeadingSpaces(std::string s);

@@ -1,0 +1,2 @@
+// The report: the lines that go to the printer and the clipboard.
+#pragma once

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Solvira needs, when it is missing.
+# Debian 12 or Ubuntu; uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+  build-essential cmake
+  qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg-dev fonts-liberation
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool xclip poppler-utils imagemagick locales
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+sudo_cmd=()
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests run the number texts under a Danish locale too.
+if ! locale -a 2>/dev/null | grep -qi '^da_DK\.utf-\?8$'; then
+  echo "Generating the locale da_DK.UTF-8"
+  "${sudo_cmd[@]}" sed -i 's/^# *\(da_DK.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^da_DK.UTF-8 UTF-8' /etc/locale.gen || echo 'da_DK.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+  "${sudo_cmd[@]}" locale-gen >/dev/null
+fi

@@ -1,0 +1,123 @@
+// Recording stand-ins for the instalment form and the problem box. The fake form
+// keeps the state of its controls and logs every call in order; like the real
+// form, a focus move runs the exit handling of the box that loses the focus,
+// and checking RadioButton4 runs its click handling when it was not checked.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/calculator.h"
+
+class RecordingProblems : public ProblemSink {
+public:
+    void ShowProblem(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+class FakeForm : public FormPort {
+public:
+    explicit FakeForm(Calculator& calc) : calc_(calc) {}
+
+    std::string EditText(int box) const override { return edits[box]; }
+    void SetEditText(int box, const std::string& text) override {
+        log.push_back("SetEditText " + std::to_string(box) + " '" + text + "'");
+        edits[box] = text;
+    }
+    void FocusEdit(int box) override {
+        log.push_back("FocusEdit " + std::to_string(box));
+        const int old = focus;
+        focus = box;
+        if (old >= 1 && old <= 4 && old != box) calc_.ExitField(old);
+        selected = box;
+    }
+    void SelectEditText(int box) override {
+        log.push_back("SelectEditText " + std::to_string(box));
+        selected = box;
+    }
+    void SetSummaryLabel(int label, const std::string& caption) override {
+        log.push_back("SetSummaryLabel " + std::to_string(label) + " '" + caption + "'");
+        labels[label] = caption;
+        labelVisible[label] = true;
+    }
+    void HideSummaryLabel(int label) override {
+        log.push_back("HideSummaryLabel " + std::to_string(label));
+        labelVisible[label] = false;
+    }
+    void SetLookupVisible(bool visible) override {
+        log.push_back(std::string("SetLookupVisible ") + (visible ? "1" : "0"));
+        lookupVisible = visible;
+    }
+    void SetLookupEnabled(bool enabled) override {
+        log.push_back(std::string("SetLookupEnabled ") + (enabled ? "1" : "0"));
+        lookupEnabled = enabled;
+    }
+    void CheckRadioButton4() override {
+        log.push_back("CheckRadioButton4");
+        if (checkedRadio != 4) {
+            checkedRadio = 4;
+            calc_.ChooseTarget(4);
+        }
+    }
+    void SetTitles(const std::string& title, const std::string& frequency) override {
+        log.push_back("SetTitles '" + title + "' '" + frequency + "'");
+        label1 = title;
+        label2 = frequency;
+    }
+    void ShowForm() override {
+        log.push_back("ShowForm");
+        shown = true;
+    }
+    void ClearTableView() override {
+        log.push_back("ClearTableView");
+        tableView.clear();
+    }
+    void AppendTableView(const std::string& line) override {
+        log.push_back("AppendTableView '" + line + "'");
+        tableView.push_back(line);
+    }
+    void ShowTableView(const std::vector<std::string>& lines) override {
+        log.push_back("ShowTableView " + std::to_string(lines.size()));
+        tableView = lines;
+    }
+
+    // A radio button chosen by the user: the box with the focus runs its exit
+    // handling first, then the click handling when the button was not checked.
+    void ClickRadio(int k) {
+        const int old = focus;
+        focus = 0;
+        if (old >= 1 && old <= 4) calc_.ExitField(old);
+        if (checkedRadio != k) {
+            checkedRadio = k;
+            calc_.ChooseTarget(k);
+        }
+    }
+
+    std::array<std::string, 6> edits{};
+    std::array<std::string, 11> labels{};
+    std::array<bool, 11> labelVisible{};
+    std::vector<std::string> tableView{"Memo1"};
+    std::vector<std::string> log;
+    std::string label1, label2;
+    int focus = 0;
+    int selected = 0;
+    int checkedRadio = 4;
+    bool lookupVisible = true;
+    bool lookupEnabled = true;
+    bool shown = false;
+
+private:
+    Calculator& calc_;
+};
+
+// A calculator wired to a fake form and a problem recorder.
+struct Rig {
+    Calculator calc;
+    FakeForm form{calc};
+    RecordingProblems problems;
+    Rig() {
+        calc.AttachForm(form);
+        calc.AttachProblemSink(problems);
+    }
+};

@@ -1,0 +1,3 @@
+#include "ui/headingdialog.h"
+
+TOverskrif::TOverskrif(QWidget* parent) : QDialog(parent) {}

@@ -1,0 +1,23 @@
+// The program's five windows, created once in this order after the calculator
+// state, and living until the program ends.
+#pragma once
+
+#include "engine/calculator.h"
+#include "ui/aboutbox.h"
+#include "ui/guidewindow.h"
+#include "ui/headingdialog.h"
+#include "ui/instalmentform.h"
+#include "ui/mainwindow.h"
+
+class Program {
+public:
+    // Problems go to `problems`: the "Ups " box in the program, a recorder in tests.
+    explicit Program(ProblemSink& problems);
+
+    Calculator calc;
+    TForm1 Form1;
+    TAboutBox AboutBox;
+    TForm4 Form4;
+    TForm5 Form5;
+    TOverskrif Overskrif;
+};
