@@ -1,1 +1,3 @@
 #include "output/report.h"
+
+LineList BuildReportLines(const Calculator&, const std::string&, const LineList&) { return {}; }

@@ -1,0 +1,13 @@
+// The layout of the schedule table: where each payment's line stands, and the
+// two header lines shown above the table on the form and in the report.
+#pragma once
+
+#include <cstdint>
+
+// After every fifth payment but the last a blank line is inserted, so the line
+// of payment k stands at k + (k - 1) div 5; payment 0 is the opening line.
+constexpr std::int32_t ScheduleLineIndex(std::int32_t k) { return k + (k - 1) / 5; }
+
+inline constexpr const char* kScheduleHeader1 =
+    "  Ydelse           Ydelser          Rentetillæg          Saldo";
+inline constexpr const char* kScheduleHeader2 = "    nr.             i alt              i alt";

@@ -1,0 +1,3 @@
+#include "output/clipboard.h"
+
+void CopyReportToClipboard(QTextEdit&, const LineList&) {}

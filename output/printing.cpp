@@ -1,0 +1,3 @@
+#include "output/printing.h"
+
+void PrintReport(QPrinter&, QWidget*, const LineList&, const QFont&) {}
