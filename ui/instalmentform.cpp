@@ -11,7 +11,7 @@ TForm4::TForm4(Calculator& calc, TForm1& mainWindow)
 void TForm4::Connect(TOverskrif& heading) { heading_ = &heading; }
 void TForm4::FitToMainWindow() {}
 void TForm4::BuildReport() {}
-QStringList TForm4::TableViewLines() const { return {}; }
+LineList TForm4::TableViewLines() const { return {}; }
 std::string TForm4::EditText(int) const { return {}; }
 void TForm4::SetEditText(int, const std::string&) {}
 void TForm4::FocusEdit(int) {}

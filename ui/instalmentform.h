@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "engine/form_port.h"
+#include "engine/calculator.h"
 
 class Calculator;
 class TForm1;
@@ -20,7 +20,7 @@ public:
 
     void FitToMainWindow();
     void BuildReport();
-    QStringList TableViewLines() const;
+    LineList TableViewLines() const;
 
     // FormPort
     std::string EditText(int box) const override;
