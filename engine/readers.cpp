@@ -1,4 +1,176 @@
 #include "engine/readers.h"
 
-RealReading ParseReal(const std::string&) { return {0, 1}; }
-IntReading ParseInteger(const std::string&) { return {0, 1}; }
+#include <charconv>
+#include <cstddef>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::int32_t PositionOf(std::size_t index) {
+    // Positions count from 1; a text too long for that is cut short at the limit.
+    constexpr auto kLast = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+    return static_cast<std::int32_t>(index < kLast ? index + 1 : kLast);
+}
+
+std::size_t SkipBlanks(const std::string& text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    return i;
+}
+
+// Converts a validated decimal text (digits, optional point and digits, optional
+// exponent; no sign) with rounding to nearest. The library reports a result
+// beyond the extended range without a value, so the text's decimal exponent
+// decides between the largest finite value and zero: neither an infinity nor a
+// trap can come out of typed text.
+long double DecimalValue(const std::string& body, bool growsBeyondRange) {
+    long double value = 0;
+    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        return growsBeyondRange ? std::numeric_limits<long double>::max() : 0.0L;
+    }
+    if (ec != std::errc() || end != body.data() + body.size()) return 0;
+    return value;
+}
+
+// The value a malformed real leaves: its mantissa digits as one whole number.
+long double WholeNumberOfDigits(const std::string& digits) {
+    if (digits.empty()) return 0;
+    return DecimalValue(digits, true);
+}
+
+}  // namespace
+
+RealReading ParseReal(const std::string& text) {
+    const std::size_t n = text.size();
+    std::size_t i = SkipBlanks(text);
+
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+
+    const std::size_t bodyStart = i;
+    std::string mantissaDigits;
+    // The decimal exponent of the leading significant digit, without the written
+    // exponent; only needed to tell an overflow from an underflow.
+    std::int64_t leadExponent = 0;
+    bool significantSeen = false;
+    std::int64_t integerDigits = 0;
+
+    while (i < n && IsDigit(text[i])) {
+        mantissaDigits += text[i];
+        if (significantSeen || text[i] != '0') {
+            significantSeen = true;
+            ++integerDigits;
+        }
+        ++i;
+    }
+    leadExponent = integerDigits - 1;
+
+    bool pointSeen = false;
+    if (i < n && text[i] == '.') {
+        pointSeen = true;
+        ++i;
+        std::int64_t fractionZeros = 0;
+        while (i < n && IsDigit(text[i])) {
+            mantissaDigits += text[i];
+            if (!significantSeen) {
+                if (text[i] == '0') {
+                    ++fractionZeros;
+                } else {
+                    significantSeen = true;
+                    leadExponent = -(fractionZeros + 1);
+                }
+            }
+            ++i;
+        }
+    }
+
+    auto malformedAt = [&](std::size_t index) {
+        return RealReading{WholeNumberOfDigits(mantissaDigits), PositionOf(index)};
+    };
+
+    if (mantissaDigits.empty() && !pointSeen) return malformedAt(i);
+
+    std::int64_t exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool exponentNegative = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            exponentNegative = text[i] == '-';
+            ++i;
+        }
+        if (i >= n || !IsDigit(text[i])) return malformedAt(i);
+        constexpr std::int64_t kExponentCap = 1'000'000'000'000;
+        while (i < n && IsDigit(text[i])) {
+            if (exponent < kExponentCap) exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        if (exponentNegative) exponent = -exponent;
+    }
+
+    if (i < n) return malformedAt(i);
+
+    long double value = 0;
+    if (significantSeen) {
+        value = DecimalValue(text.substr(bodyStart), leadExponent + exponent >= 0);
+    }
+    return RealReading{negative ? -value : value, 0};
+}
+
+IntReading ParseInteger(const std::string& text) {
+    const std::size_t n = text.size();
+    std::size_t i = SkipBlanks(text);
+    std::uint32_t accumulated = 0;
+
+    auto reading = [&](std::size_t errorIndex) {
+        return IntReading{static_cast<std::int32_t>(accumulated), PositionOf(errorIndex)};
+    };
+
+    std::size_t hexStart = 0;
+    if (i < n && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+        hexStart = i + 1;
+    } else if (i + 1 < n && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hexStart = i + 2;
+    }
+
+    if (hexStart != 0) {
+        i = hexStart;
+        if (i >= n) return reading(i);
+        for (; i < n; ++i) {
+            const int digit = HexDigitValue(text[i]);
+            if (digit < 0 || accumulated > 0x0FFFFFFFu) return reading(i);
+            accumulated = accumulated * 16 + static_cast<std::uint32_t>(digit);
+        }
+        return IntReading{static_cast<std::int32_t>(accumulated), 0};
+    }
+
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i >= n) return reading(i);
+    for (; i < n; ++i) {
+        if (!IsDigit(text[i]) || accumulated > 214748364u) return reading(i);
+        accumulated = accumulated * 10 + static_cast<std::uint32_t>(text[i] - '0');
+    }
+
+    // Up to 2147483649 is accumulated; the sign decides whether it fits.
+    const auto asSigned = static_cast<std::int32_t>(accumulated);
+    const auto negated = static_cast<std::int32_t>(0u - accumulated);
+    if (negative ? negated > 0 : asSigned < 0) return reading(n);
+    return IntReading{negative ? negated : asSigned, 0};
+}
