@@ -1,4 +1,98 @@
-#include "engine/calculator.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
-void Calculator::BuildScheduleTable() {}
-void Calculator::LookUpRow(const std::string&) {}
+#include "engine/calculator.h"
+#include "engine/number_text.h"
+#include "engine/readers.h"
+#include "engine/schedule_layout.h"
+#include "engine/text_util.h"
+
+namespace {
+
+// The longest course that gets a table: 1000 payments.
+bool TooLongForTable(std::int32_t n) { return std::int64_t{n} / 5 + n + 9 >= 1210; }
+
+std::string Row(std::int32_t k, long double total, long double interest, long double balance) {
+    return IntToText(k, 6) + " " + FormatAmount(total) + " " + FormatAmount(interest) + " " +
+           FormatAmount(balance);
+}
+
+// The highest payment number whose row stands in a table of `lines` lines.
+std::int32_t LastRowIn(const LineList& lines) {
+    std::int32_t k = 0;
+    while (static_cast<std::size_t>(ScheduleLineIndex(k + 1)) < lines.size()) ++k;
+    return k;
+}
+
+}  // namespace
+
+void Calculator::BuildScheduleTable() {
+    const long double r = Fields[FIELD_RATE].Value / 100;
+    const std::int32_t n = Fields[FIELD_COUNT].ToTerm;
+    const long double c = Fields[FIELD_PAYMENT].Value;
+    const long double d = Fields[FIELD_PRINCIPAL].Value;
+
+    if (TooLongForTable(n)) {
+        ShowProblem("Forløbet er for langt til at der kan dannes en tabel");
+        return;
+    }
+
+    TableLines.clear();
+    TableLines.push_back(IntToText(0, 6) + std::string(39, ' ') + FormatAmount(d));
+
+    // The last payment is the one that leaves the balance at exactly zero.
+    double f = 0;
+    std::string lastTotal;
+    long double lastInterest = 0;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        const long double l = RemainingBalance(k, d, r, c);
+        long double total;
+        long double interest;
+        long double balance;
+        if (k == n) {
+            f = static_cast<double>(fabsl(l) < 0.005L ? c : c + l);
+            total = c * (k - 1) + f;
+            interest = total - d;
+            balance = 0;
+        } else {
+            total = c * k;
+            interest = c * k - (d - l);
+            balance = l;
+        }
+        lastTotal = FormatAmount(total);
+        lastInterest = interest;
+        TableLines.push_back(Row(k, total, interest, balance));
+        if (k < n && k % 5 == 0) TableLines.push_back(" ");
+        // Past this growth the amounts no longer mean anything to a reader.
+        if (TooLarge) break;
+    }
+
+    // A last payment that differs from the others changes the totals.
+    if (fabsl(f - c) >= 0.005L && fabsl(f) > 0.005L) {
+        TotalSummary = "Ydelser i alt:        " + WithoutLeadingSpaces(lastTotal);
+        LastPaymentSummary = "Sidste ydelse:        " + WithoutLeadingSpaces(RealToText(f, 12, 2));
+        InterestSummary =
+            "Rentetillæg i alt:    " + WithoutLeadingSpaces(RealToText(lastInterest, 12, 2));
+    }
+
+    if (TooLarge) ShowProblem("Tallene blev for store");
+    TooLarge = false;
+}
+
+void Calculator::LookUpRow(const std::string& text) {
+    if (!IsFilled(text)) return;
+
+    // A table cut short, or a count typed again since the table was built, can
+    // leave fewer rows than the count: only rows that stand in the table are
+    // shown.
+    const std::int32_t highest =
+        std::max(0, std::min(Fields[FIELD_COUNT].ToTerm, LastRowIn(TableLines)));
+    const IntReading reading = ParseInteger(text);
+    if (TableLines.empty() || reading.errorPos != 0 || reading.value < 0 ||
+        reading.value > highest) {
+        ShowProblem("Vis ydelse nr: skriv et tal fra 0 til " + std::to_string(highest));
+        return;
+    }
+    form_->AppendTableView(TableLines[ScheduleLineIndex(reading.value)]);
+}

@@ -1,6 +1,175 @@
-#include "engine/calculator.h"
+#include <cmath>
+#include <limits>
 
-void Calculator::Solve() {}
-void Calculator::SolvePrincipal() {}
-void Calculator::SolvePayment() {}
-void Calculator::SolveCount() {}
+#include "engine/calculator.h"
+#include "engine/number_text.h"
+#include "engine/text_util.h"
+
+namespace {
+
+std::string SummaryAmount(long double x) { return WithoutLeadingSpaces(RealToText(x, 12, 2)); }
+
+}  // namespace
+
+void Calculator::Solve() {
+    std::int32_t field = 0;
+    for (std::int32_t k = FIELD_RATE; k <= FIELD_PRINCIPAL && field == 0; ++k) {
+        if (!Fields[k].Known) field = k;
+    }
+    switch (field) {
+        case FIELD_RATE:
+            SolveRate();
+            break;
+        case FIELD_COUNT:
+            SolveCount();
+            break;
+        case FIELD_PAYMENT:
+            SolvePayment();
+            break;
+        case FIELD_PRINCIPAL:
+            SolvePrincipal();
+            break;
+        default:
+            break;
+    }
+
+    if (field == 0) {
+        // Every field is known: there is nothing to compute.
+    } else if (SolveError) {
+        TableLines.clear();
+        CalcBlocked = true;
+        form_->SetLookupEnabled(false);
+    } else {
+        BuildScheduleTable();
+        form_->SetSummaryLabel(8, TotalSummary);
+        form_->SetSummaryLabel(9, InterestSummary);
+        form_->SetSummaryLabel(10, LastPaymentSummary);
+        form_->ClearTableView();
+        form_->SetLookupVisible(true);
+        form_->SetLookupEnabled(true);
+    }
+    ReadyToSolve = false;
+    SolveError = false;
+}
+
+void Calculator::ClearSummaries() {
+    RateSummary.clear();
+    TotalSummary.clear();
+    InterestSummary.clear();
+    LastPaymentSummary.clear();
+}
+
+void Calculator::FailSolve() {
+    SolveError = true;
+    CalcBlocked = true;
+    ShowProblem("Fejl i inddata");
+}
+
+void Calculator::ShowSolvedField(std::int32_t field, const std::string& text) {
+    Fields[field].ValueText = text;
+    ShowFieldText(field, Fields[field].ValueText);
+}
+
+// The annual cost, the total of the payments and the total interest, in Label7
+// to Label9. r is the rate per term as a fraction.
+void Calculator::ShowSummaries(long double r, long double total, long double interest) {
+    const long double annualCost = (GrowthFactor(InterestPeriodsPerYear, r) - 1) * 100;
+    RateSummary = "ÅOP: Årlig Omkostning i Procent: " + SummaryAmount(annualCost) + " %";
+    form_->SetSummaryLabel(7, RateSummary);
+    TotalSummary = "Ydelser i alt:        " + SummaryAmount(total);
+    form_->SetSummaryLabel(8, TotalSummary);
+    InterestSummary = "Rentetillæg i alt:    " + SummaryAmount(interest);
+    form_->SetSummaryLabel(9, InterestSummary);
+}
+
+void Calculator::SolvePrincipal() {
+    const long double r = Fields[FIELD_RATE].Value / 100;
+    const std::int32_t n = Fields[FIELD_COUNT].ToTerm;
+    const long double P = Fields[FIELD_PAYMENT].Value;
+
+    // A loan needs at least one payment and a positive rate (the formula
+    // divides by it); anything else is refused like a tripped guard.
+    const bool computable = n >= 1 && r > 0;
+    const long double A = computable ? PresentValue(n, r, P) : 0;
+    const bool failed = !computable || SolveError || !std::isfinite(A);
+
+    ClearSummaries();
+    if (failed) {
+        FailSolve();
+        return;
+    }
+    Fields[FIELD_PRINCIPAL].Value = A;
+    ShowSolvedField(FIELD_PRINCIPAL, ResultAmountText(A));
+    ShowSummaries(r, n * P, n * P - A);
+}
+
+void Calculator::SolvePayment() {
+    const long double r = Fields[FIELD_RATE].Value / 100;
+    const std::int32_t n = Fields[FIELD_COUNT].ToTerm;
+    const long double A = Fields[FIELD_PRINCIPAL].Value;
+
+    const bool computable = n >= 1 && r > 0;
+    long double y = computable ? AnnuityPayment(n, A, r) : 0;
+    const bool failed = !computable || SolveError || !std::isfinite(y);
+    if (!failed) y = truncl(y * 100 + 0.5L) / 100;  // whole hundredths, halves upward
+
+    ClearSummaries();
+    if (failed) {
+        FailSolve();
+        return;
+    }
+    Fields[FIELD_PAYMENT].Value = y;
+    ShowSolvedField(FIELD_PAYMENT, ResultAmountText(y));
+    ShowSummaries(r, n * y, n * y - A);
+}
+
+void Calculator::SolveCount() {
+    const long double r = Fields[FIELD_RATE].Value / 100;
+    const long double P = Fields[FIELD_PAYMENT].Value;
+    const long double A = Fields[FIELD_PRINCIPAL].Value;
+
+    // Try k = 1, 2, ... until the present value of k payments reaches the
+    // principal, or has settled below it: then the payment cannot repay it.
+    // The search has no bound of its own; with a positive rate and payment the
+    // present value always settles. The logarithm of the growth is the same
+    // for every candidate and is taken once.
+    std::int32_t k = 0;
+    long double V = 0;
+    bool failed = !(r > 0 && P > 0);
+    if (!failed) {
+        const long double logGrowth = logl(1 + r);
+        long double previous = 0;
+        do {
+            ++k;
+            previous = V;
+            V = PresentValueOfLog(k, logGrowth, r, P);
+            failed = SolveError || (fabsl(V - previous) / V < 1e-8L && A > V);
+        } while (A > V && !failed && k < std::numeric_limits<std::int32_t>::max());
+        failed = failed || A > V || !std::isfinite(V);
+    }
+
+    // Stopping just past the principal with a small present value: one
+    // payment fewer, the last one larger. One payment is the least there is.
+    std::int32_t count = k;
+    if (k >= 2 && A < V && V < 1.1L * P) count = k - 1;
+
+    ClearSummaries();
+    if (failed) {
+        FailSolve();
+        return;
+    }
+    Fields[FIELD_COUNT].FromTerm = count;
+    Fields[FIELD_COUNT].ToTerm = count;
+    ShowSolvedField(FIELD_COUNT, WithoutLeadingSpaces(IntToText(count, 12)));
+
+    // f is the balance after count regular payments: what the last payment
+    // takes on (positive) or leaves off (negative).
+    const long double f = RemainingBalance(count, A, r, P);
+    ShowSummaries(r, count * P + f, (count * P - A) + f);
+    if (fabsl(f) <= 0.005L) {
+        form_->HideSummaryLabel(10);
+    } else {
+        LastPaymentSummary = "Sidste ydelse:        " + SummaryAmount(P + f);
+        form_->SetSummaryLabel(10, LastPaymentSummary);
+    }
+}
