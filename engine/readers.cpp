@@ -29,15 +29,15 @@ std::size_t SkipBlanks(const std::string& text) {
 }
 
 // Converts a validated decimal text (digits, optional point and digits, optional
-// exponent; no sign) with rounding to nearest. The library reports a result
-// beyond the extended range without a value, so the text's decimal exponent
-// decides between the largest finite value and zero: neither an infinity nor a
-// trap can come out of typed text.
-long double DecimalValue(const std::string& body, bool growsBeyondRange) {
+// exponent; no sign) with rounding to nearest. A result beyond the extended range
+// comes back without a value: a number of magnitude one or more then becomes the
+// largest finite value and a smaller one zero, so typed text can never produce
+// an infinity or a trap.
+long double DecimalValue(const std::string& body, bool atLeastOne) {
     long double value = 0;
     const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        return growsBeyondRange ? std::numeric_limits<long double>::max() : 0.0L;
+        return atLeastOne ? std::numeric_limits<long double>::max() : 0.0L;
     }
     if (ec != std::errc() || end != body.data() + body.size()) return 0;
     return value;
@@ -63,37 +63,27 @@ RealReading ParseReal(const std::string& text) {
 
     const std::size_t bodyStart = i;
     std::string mantissaDigits;
-    // The decimal exponent of the leading significant digit, without the written
-    // exponent; only needed to tell an overflow from an underflow.
-    std::int64_t leadExponent = 0;
+    // Counted only to tell an overflow from an underflow: where the first
+    // significant digit stands.
+    std::int64_t significantIntegerDigits = 0;
+    std::int64_t fractionZerosBeforeSignificant = 0;
     bool significantSeen = false;
-    std::int64_t integerDigits = 0;
 
     while (i < n && IsDigit(text[i])) {
         mantissaDigits += text[i];
-        if (significantSeen || text[i] != '0') {
-            significantSeen = true;
-            ++integerDigits;
-        }
+        significantSeen = significantSeen || text[i] != '0';
+        if (significantSeen) ++significantIntegerDigits;
         ++i;
     }
-    leadExponent = integerDigits - 1;
 
     bool pointSeen = false;
     if (i < n && text[i] == '.') {
         pointSeen = true;
         ++i;
-        std::int64_t fractionZeros = 0;
         while (i < n && IsDigit(text[i])) {
             mantissaDigits += text[i];
-            if (!significantSeen) {
-                if (text[i] == '0') {
-                    ++fractionZeros;
-                } else {
-                    significantSeen = true;
-                    leadExponent = -(fractionZeros + 1);
-                }
-            }
+            significantSeen = significantSeen || text[i] != '0';
+            if (!significantSeen) ++fractionZerosBeforeSignificant;
             ++i;
         }
     }
@@ -125,7 +115,11 @@ RealReading ParseReal(const std::string& text) {
 
     long double value = 0;
     if (significantSeen) {
-        value = DecimalValue(text.substr(bodyStart), leadExponent + exponent >= 0);
+        // The decimal exponent of the first significant digit.
+        const std::int64_t leadExponent = significantIntegerDigits > 0
+                                              ? significantIntegerDigits - 1 + exponent
+                                              : exponent - fractionZerosBeforeSignificant - 1;
+        value = DecimalValue(text.substr(bodyStart), leadExponent >= 0);
     }
     return RealReading{negative ? -value : value, 0};
 }

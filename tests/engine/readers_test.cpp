@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{"LeadingBlanksAndPlus", "   +12.5e1", 125, 0},
                     RealCase{"NegativeWithNegativeExponent", "-2.5E-1", -0.25L, 0},
                     RealCase{"ExponentWithPlus", "1.5e+3", 1500, 0},
+                    RealCase{"ExponentAfterPoint", "5.e3", 5000, 0},
+                    RealCase{"ExponentAfterFractionOnly", ".5e1", 5, 0},
                     RealCase{"LongMantissaRoundsOnce", "0.30000000000000000000000000000001", 0.3L, 0},
                     RealCase{"LeadingZeros", "000123.4500", 123.45L, 0},
                     RealCase{"ZeroWithHugeExponent", "0e99999", 0, 0}),
