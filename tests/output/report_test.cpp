@@ -1,0 +1,230 @@
+// The report lines: heading, frequency, field lines with mark and summary
+// column, and the table view under its two captions.
+#include <QString>
+#include <QTest>
+
+#include "engine/calculator.h"
+#include "output/report.h"
+
+namespace {
+
+const std::string kHeader1 = "  Ydelse           Ydelser          Rentetillæg          Saldo";
+const std::string kHeader2 = "    nr.             i alt              i alt";
+
+// A finished calculation at 12 payments a year with the principal computed.
+void SetUpSolved(Calculator& calc) {
+    calc.FrequencyChoice = 4;
+    calc.SelectFrequency();
+    calc.Fields[FIELD_RATE].ValueText = "1.5";
+    calc.Fields[FIELD_COUNT].ValueText = "12";
+    calc.Fields[FIELD_PAYMENT].ValueText = "100";
+    calc.Fields[FIELD_PRINCIPAL].ValueText = "1090.75";
+    calc.RateSummary = "Årlig omkostning:     19.56 %";
+    calc.TotalSummary = "Ydelser i alt:        1200.00";
+    calc.InterestSummary = "Rentetillæg i alt:    109.25";
+    calc.LastPaymentSummary = "Sidste ydelse:        99.87";
+}
+
+QStringList ToQt(const LineList& lines) {
+    QStringList list;
+    for (const std::string& line : lines) list << QString::fromStdString(line);
+    return list;
+}
+
+}  // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeReportWithHeadingAndLookedUpRows();
+    void headingOnlyWhenFilled_data();
+    void headingOnlyWhenFilled();
+    void summaryColumn_data();
+    void summaryColumn();
+    void summaryStartsAtCharacter42OnEveryLine();
+    void onlyTheComputedFieldIsMarked();
+    void fieldWithoutSummaryEndsInSixBlanks();
+    void emptyTableViewEndsAfterTheFieldLines();
+    void beforeTheFirstFrequencyChoice();
+    void findsTheTablePart();
+};
+
+void ReportTest::wholeReportWithHeadingAndLookedUpRows() {
+    Calculator calc;
+    SetUpSolved(calc);
+    const LineList view{"     3              300.00               4.12             793.35",
+                        "    12             1200.00             109.25               0.00"};
+
+    const QStringList expected{
+        "Lån til bil",
+        " ",
+        " ",
+        " Afbetaling",
+        " ",
+        "12 ydelser pr. år     12 rentetilskrivninger  pr. år",
+        " ",
+        "Rentefod pr. termin:   1.5 %             Årlig omkostning:     19.56 %",
+        "Antal ydelser:         12                Ydelser i alt:        1200.00",
+        "Ydelsens størrelse:    100               Rentetillæg i alt:    109.25",
+        "Afbetalingsbeløb:      1090.75  *        Sidste ydelse:        99.87",
+        " ",
+        " ",
+        QString::fromStdString(kHeader1),
+        QString::fromStdString(kHeader2),
+        QString::fromStdString(view[0]),
+        QString::fromStdString(view[1]),
+        " ",
+        " ",
+    };
+    QCOMPARE(ToQt(BuildReportLines(calc, "Lån til bil", view)), expected);
+}
+
+void ReportTest::headingOnlyWhenFilled_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("empty") << "" << 10 << " Afbetaling";
+    QTest::newRow("one blank") << " " << 10 << " Afbetaling";
+    QTest::newRow("two blanks and a name") << "  Hansen" << 13 << "  Hansen";
+    QTest::newRow("one letter") << "Ø" << 13 << "Ø";
+    QTest::newRow("markup kept as typed") << "<b>&amp;" << 13 << "<b>&amp;";
+}
+
+void ReportTest::headingOnlyWhenFilled() {
+    QFETCH(QString, heading);
+    QFETCH(int, lineCount);
+    QFETCH(QString, firstLine);
+
+    Calculator calc;
+    SetUpSolved(calc);
+    const QStringList lines = ToQt(BuildReportLines(calc, heading.toStdString(), {}));
+    QCOMPARE(lines.size(), lineCount);
+    QCOMPARE(lines.first(), firstLine);
+    if (lineCount == 13) {
+        QCOMPARE(lines[1], " ");
+        QCOMPARE(lines[2], " ");
+        QCOMPARE(lines[3], " Afbetaling");
+    }
+}
+
+void ReportTest::summaryColumn_data() {
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("line");
+
+    const QString label = "Ydelsens størrelse:    ";
+    const QString summary = "Rentetillæg i alt:    109.25";
+    QTest::newRow("14 characters") << "12345678901.25"
+                                   << label + "12345678901.25" + "   " + " " + summary;
+    QTest::newRow("15 characters") << "123456789012.25" << label + "123456789012.25" + "   " + summary;
+    QTest::newRow("16 characters") << "1234567890123.25"
+                                   << label + "1234567890123.25" + "   " + summary;
+    // Counted in characters, not in the bytes of their UTF-8 form.
+    QTest::newRow("14 characters, one of them two bytes")
+        << "1234567890½.25" << label + "1234567890½.25" + "   " + " " + summary;
+    QTest::newRow("empty") << "" << label + "   " + QString(15, u' ') + summary;
+}
+
+void ReportTest::summaryColumn() {
+    QFETCH(QString, payment);
+    QFETCH(QString, line);
+
+    Calculator calc;
+    SetUpSolved(calc);
+    calc.Fields[FIELD_PAYMENT].ValueText = payment.toStdString();
+    const QStringList lines = ToQt(BuildReportLines(calc, "", {}));
+    QCOMPARE(lines[6], line);
+}
+
+void ReportTest::summaryStartsAtCharacter42OnEveryLine() {
+    Calculator calc;
+    SetUpSolved(calc);
+    calc.Fields[FIELD_RATE].ValueText = "1234567890.12";  // 15 characters with " %"
+    calc.Fields[FIELD_PRINCIPAL].ValueText = "";
+    const QStringList lines = ToQt(BuildReportLines(calc, "", {}));
+    const QStringList summaries{"Årlig omkostning:", "Ydelser i alt:", "Rentetillæg i alt:",
+                                "Sidste ydelse:"};
+    for (int k = 0; k < 4; ++k) {
+        const QString& line = lines[4 + k];
+        QVERIFY2(line.indexOf(summaries[k]) == 41, qPrintable(line));
+    }
+}
+
+void ReportTest::onlyTheComputedFieldIsMarked() {
+    for (int target = FIELD_RATE; target <= FIELD_PRINCIPAL; ++target) {
+        Calculator calc;
+        SetUpSolved(calc);
+        calc.TargetField = target;
+        const QStringList lines = ToQt(BuildReportLines(calc, "", {}));
+        for (int k = FIELD_RATE; k <= FIELD_PRINCIPAL; ++k) {
+            const QString text = QString::fromStdString(calc.Fields[k].ValueText) +
+                                 (k == FIELD_RATE ? " %" : "");
+            QCOMPARE(lines[3 + k].mid(23 + text.size(), 3), k == target ? "  *" : "   ");
+        }
+    }
+}
+
+void ReportTest::fieldWithoutSummaryEndsInSixBlanks() {
+    Calculator calc;
+    SetUpSolved(calc);
+    calc.LastPaymentSummary = "";
+    calc.InterestSummary = " ";  // one blank is not filled either
+    calc.TargetField = FIELD_RATE;
+    const QStringList lines = ToQt(BuildReportLines(calc, "", {}));
+    QCOMPARE(lines[6], "Ydelsens størrelse:    100      ");
+    QCOMPARE(lines[7], "Afbetalingsbeløb:      1090.75      ");
+}
+
+void ReportTest::emptyTableViewEndsAfterTheFieldLines() {
+    Calculator calc;
+    SetUpSolved(calc);
+    const LineList lines = BuildReportLines(calc, "", {});
+    QCOMPARE(lines.size(), std::size_t{10});
+    QCOMPARE(QString::fromStdString(lines[8]), " ");
+    QCOMPARE(QString::fromStdString(lines[9]), " ");
+}
+
+void ReportTest::beforeTheFirstFrequencyChoice() {
+    Calculator calc;  // nothing chosen, nothing computed
+    const QStringList expected{
+        " Afbetaling",
+        " ",
+        "0 ydelser pr. år     0 rentetilskrivninger  pr. år",
+        " ",
+        "Rentefod pr. termin:    %      ",
+        "Antal ydelser:               ",
+        "Ydelsens størrelse:          ",
+        "Afbetalingsbeløb:            ",
+        " ",
+        " ",
+        QString::fromStdString(kHeader1),
+        QString::fromStdString(kHeader2),
+        "Memo1",
+        " ",
+        " ",
+    };
+    QCOMPARE(ToQt(BuildReportLines(calc, "", {"Memo1"})), expected);
+}
+
+void ReportTest::findsTheTablePart() {
+    Calculator calc;
+    SetUpSolved(calc);
+    QVERIFY(!FindTablePart(BuildReportLines(calc, "", {})));
+    QVERIFY(!FindTablePart(BuildReportLines(calc, "Navn", {})));
+
+    const LineList view{"a", "b", "c", "d", "e"};
+    for (const std::string heading : {"", "Navn", " Afbetaling"}) {
+        const LineList report = BuildReportLines(calc, heading, view);
+        const auto part = FindTablePart(report);
+        QVERIFY(part);
+        QCOMPARE(report[part->captions], kHeader1);
+        QCOMPARE(report[part->firstLine], "a");
+        QCOMPARE(part->endLine - part->firstLine, view.size());
+    }
+    // A heading that looks like the captions is no table.
+    QVERIFY(!FindTablePart(BuildReportLines(calc, kHeader1, {})));
+}
+
+QTEST_GUILESS_MAIN(ReportTest)
+#include "report_test.moc"
