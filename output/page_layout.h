@@ -1,0 +1,59 @@
+// The page arithmetic of printing: the measures of a page, the pages to print
+// and which report line goes where. Lengths are in printer pixels; nothing
+// here draws.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+std::int32_t IntMax(std::int32_t a, std::int32_t b);
+std::int32_t IntMin(std::int32_t a, std::int32_t b);
+
+// The measures and the cursor of one print run.
+struct PrintLayout {
+    std::int32_t LineHeight = 1;
+    std::int32_t LeftMargin = 0;
+    std::int32_t TopMargin = 0;
+    std::int32_t BottomMargin = 0;
+    std::int32_t PrintableHeight = 0;
+    std::int32_t LinesPerPage = 1;  // at least 1, also when no line fits
+    std::int32_t LineCount = 0;
+    std::int32_t PageCount = 0;
+    std::int32_t LineOnPage = 0;    // line places used on the current page
+    std::int32_t CursorX = 0;       // top-left corner of the next line
+    std::int32_t CursorY = 0;
+};
+
+// Half an inch on the left, an inch at the top and the bottom, as many lines
+// of lineHeight as fit between them (at least one) and the pages that
+// lineCount lines need. The cursor is left at zero.
+PrintLayout MeasureLayout(std::int32_t lineHeight, std::int32_t pixelsPerInch,
+                          std::int32_t pageHeight, std::int32_t lineCount);
+
+// The pages the report fills without its last line, which is always blank:
+// the last page of the proposed range. May be 0 for a report of one line.
+std::int32_t DefaultToPage(std::int32_t lineCount, std::int32_t linesPerPage);
+
+void ResetPageCursor(PrintLayout& layout);
+
+// Pages are numbered from 1. An empty run has LastPage < FirstPage.
+struct PageRun {
+    std::int32_t FirstPage = 1;
+    std::int32_t LastPage = 0;
+};
+
+// All pages, or the range asked for, cut at the page count. A range that
+// starts before page 1 starts at page 1.
+PageRun ChoosePages(const PrintLayout& layout, bool allPages, std::int32_t fromPage,
+                    std::int32_t toPage);
+
+// Walks the line places of the pages of `run`: drawLine(index, x, y) for each
+// place that holds a report line, newPage() between two pages of the run, never
+// after the last. Starts from the cursor as it stands; call ResetPageCursor first.
+void LayOutPages(PrintLayout& layout, const PageRun& run,
+                 const std::function<void(std::int32_t index, std::int32_t x, std::int32_t y)>& drawLine,
+                 const std::function<void()>& newPage);
+
+// The line indexes that LayOutPages puts on each sheet, in order.
+std::vector<std::vector<std::int32_t>> SheetPlan(PrintLayout layout, const PageRun& run);

@@ -1,0 +1,145 @@
+// The page arithmetic of printing: lines per page, page count, the proposed
+// range, the pages chosen and which line lands on which sheet.
+#include <QTest>
+
+#include "output/page_layout.h"
+
+namespace {
+
+using Sheets = std::vector<std::vector<std::int32_t>>;
+
+// 100 pixels an inch leaves 500 pixels between the margins of a 700-pixel page.
+constexpr std::int32_t kDpi = 100;
+constexpr std::int32_t kPageHeight = 700;
+
+std::vector<std::int32_t> Indexes(std::int32_t first, std::int32_t end) {
+    std::vector<std::int32_t> indexes;
+    for (std::int32_t i = first; i < end; ++i) indexes.push_back(i);
+    return indexes;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(PageRun)
+
+class PageLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void measures();
+    void pagesAndProposedRange_data();
+    void pagesAndProposedRange();
+    void sheets_data();
+    void sheets();
+    void linesAreDrawnDownTheMarginsPageByPage();
+};
+
+void PageLayoutTest::measures() {
+    const PrintLayout layout = MeasureLayout(10, kDpi, kPageHeight, 120);
+    QCOMPARE(layout.LeftMargin, 50);
+    QCOMPARE(layout.TopMargin, 100);
+    QCOMPARE(layout.BottomMargin, 100);
+    QCOMPARE(layout.PrintableHeight, 500);
+    QCOMPARE(layout.LinesPerPage, 50);
+    QCOMPARE(layout.LineCount, 120);
+    QCOMPARE(layout.PageCount, 3);
+    QCOMPARE(MeasureLayout(11, kDpi, kPageHeight, 120).LinesPerPage, 45);  // 500 div 11
+}
+
+void PageLayoutTest::pagesAndProposedRange_data() {
+    QTest::addColumn<int>("lineHeight");
+    QTest::addColumn<int>("pageHeight");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<int>("linesPerPage");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<int>("defaultToPage");
+
+    QTest::newRow("50 lines on a page of 50") << 10 << kPageHeight << 50 << 50 << 1 << 1;
+    QTest::newRow("51 lines: 2 pages, 1 proposed") << 10 << kPageHeight << 51 << 50 << 2 << 1;
+    QTest::newRow("52 lines: 2 pages, 2 proposed") << 10 << kPageHeight << 52 << 50 << 2 << 2;
+    QTest::newRow("101 lines") << 10 << kPageHeight << 101 << 50 << 3 << 2;
+    QTest::newRow("line taller than the space") << 600 << kPageHeight << 13 << 1 << 13 << 12;
+    QTest::newRow("margins larger than the page") << 10 << 150 << 13 << 1 << 13 << 12;
+    QTest::newRow("report of 10 lines on a big page") << 1 << 100000 << 10 << 99800 << 1 << 1;
+}
+
+void PageLayoutTest::pagesAndProposedRange() {
+    QFETCH(int, lineHeight);
+    QFETCH(int, pageHeight);
+    QFETCH(int, lineCount);
+    QFETCH(int, linesPerPage);
+    QFETCH(int, pageCount);
+    QFETCH(int, defaultToPage);
+
+    const PrintLayout layout = MeasureLayout(lineHeight, kDpi, pageHeight, lineCount);
+    QCOMPARE(layout.LinesPerPage, linesPerPage);
+    QCOMPARE(layout.PageCount, pageCount);
+    QCOMPARE(DefaultToPage(lineCount, layout.LinesPerPage), defaultToPage);
+}
+
+void PageLayoutTest::sheets_data() {
+    QTest::addColumn<int>("lineHeight");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<bool>("allPages");
+    QTest::addColumn<int>("fromPage");
+    QTest::addColumn<int>("toPage");
+    QTest::addColumn<PageRun>("run");
+    QTest::addColumn<Sheets>("sheets");
+
+    QTest::newRow("all of 51 lines") << 10 << 51 << true << 0 << 0 << PageRun{1, 2}
+                                     << Sheets{Indexes(0, 50), {50}};
+    QTest::newRow("all of 50 lines: no empty page after") << 10 << 50 << true << 0 << 0
+                                                          << PageRun{1, 1} << Sheets{Indexes(0, 50)};
+    QTest::newRow("range ignored when all pages are chosen")
+        << 10 << 51 << true << 2 << 2 << PageRun{1, 2} << Sheets{Indexes(0, 50), {50}};
+    QTest::newRow("pages 2 to 3 of five") << 10 << 250 << false << 2 << 3 << PageRun{2, 3}
+                                          << Sheets{Indexes(50, 100), Indexes(100, 150)};
+    QTest::newRow("last page of five") << 10 << 230 << false << 5 << 5 << PageRun{5, 5}
+                                       << Sheets{Indexes(200, 230)};
+    QTest::newRow("range past the page count is cut") << 10 << 120 << false << 2 << 9
+                                                      << PageRun{2, 3}
+                                                      << Sheets{Indexes(50, 100), Indexes(100, 120)};
+    QTest::newRow("range wholly past the page count prints nothing")
+        << 10 << 120 << false << 4 << 9 << PageRun{4, 3} << Sheets{};
+    QTest::newRow("range from page 0 starts at page 1")
+        << 10 << 120 << false << 0 << 1 << PageRun{1, 1} << Sheets{Indexes(0, 50)};
+    QTest::newRow("one line a page") << 600 << 3 << true << 0 << 0 << PageRun{1, 3}
+                                     << Sheets{{0}, {1}, {2}};
+}
+
+void PageLayoutTest::sheets() {
+    QFETCH(int, lineHeight);
+    QFETCH(int, lineCount);
+    QFETCH(bool, allPages);
+    QFETCH(int, fromPage);
+    QFETCH(int, toPage);
+    QFETCH(PageRun, run);
+    QFETCH(Sheets, sheets);
+
+    const PrintLayout layout = MeasureLayout(lineHeight, kDpi, kPageHeight, lineCount);
+    const PageRun chosen = ChoosePages(layout, allPages, fromPage, toPage);
+    QCOMPARE(chosen.FirstPage, run.FirstPage);
+    QCOMPARE(chosen.LastPage, run.LastPage);
+    QCOMPARE(SheetPlan(layout, chosen), sheets);
+}
+
+void PageLayoutTest::linesAreDrawnDownTheMarginsPageByPage() {
+    PrintLayout layout = MeasureLayout(10, kDpi, kPageHeight, 75);
+    ResetPageCursor(layout);
+    QStringList events;
+    LayOutPages(
+        layout, PageRun{1, 2},
+        [&](std::int32_t index, std::int32_t x, std::int32_t y) {
+            if (index == 0 || index == 49 || index == 50 || index == 74)
+                events << QStringLiteral("line %1 at %2,%3").arg(index).arg(x).arg(y);
+        },
+        [&] { events << QStringLiteral("new page"); });
+    QCOMPARE(events, QStringList({"line 0 at 50,100", "line 49 at 50,590", "new page",
+                                  "line 50 at 50,100", "line 74 at 50,340"}));
+    // The last page is filled with empty places, then the cursor starts over.
+    QCOMPARE(layout.LineOnPage, 0);
+    QCOMPARE(layout.CursorY, 100);
+}
+
+QTEST_GUILESS_MAIN(PageLayoutTest)
+#include "page_layout_test.moc"
