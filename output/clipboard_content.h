@@ -1,0 +1,18 @@
+// What the clipboard receives for a report: the plain text of its lines and an
+// HTML form of the same report in which the schedule is a real table.
+#pragma once
+
+#include <string>
+
+#include <QString>
+
+#include "engine/calculator.h"
+
+// A line holding one blank, then the report lines, joined with "\n".
+std::string ClipboardText(const LineList& reportLines);
+
+// The report as HTML: the lines before the schedule as preformatted text, the
+// table view as a <table> with the columns payment number, total of payments,
+// total interest and balance. The blank lines between groups of five payments
+// and the two blank lines after the table are left out. Every text is escaped.
+QString ClipboardHtml(const LineList& reportLines);

@@ -1,0 +1,164 @@
+// The clipboard copy of the report: exact plain text, and an HTML form whose
+// schedule is a real table and whose user texts are escaped.
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include "engine/calculator.h"
+#include "output/clipboard.h"
+#include "output/clipboard_content.h"
+#include "output/report.h"
+
+namespace {
+
+const LineList kView{
+    "     0                                             1000.00",
+    "     1              100.00              10.00             910.00",
+    "     2              200.00              19.10             819.10",
+    "     3              300.00              27.29             727.29",
+    "     4              400.00              34.56             634.56",
+    "     5              500.00              40.91             540.91",
+    " ",
+    "     6              600.00              46.32             446.32",
+    "  1234 1.500000000E+0013 12345678901234567890.00 -0.00",
+};
+
+void SetUpSolved(Calculator& calc) {
+    calc.FrequencyChoice = 4;
+    calc.SelectFrequency();
+    calc.Fields[FIELD_RATE].ValueText = "1";
+    calc.Fields[FIELD_COUNT].ValueText = "6";
+    calc.Fields[FIELD_PAYMENT].ValueText = "<100>";
+    calc.Fields[FIELD_PRINCIPAL].ValueText = "1000.00";
+    calc.RateSummary = "Årlig omkostning:     12.68 %";
+    calc.TotalSummary = "Ydelser i alt:        600.00";
+}
+
+QTextTable* FirstTable(QTextDocument& doc) {
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) return table;
+    }
+    return nullptr;
+}
+
+QStringList RowTexts(QTextTable* table, int row) {
+    QStringList cells;
+    for (int column = 0; column < table->columns(); ++column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        QTextCursor cursor = cell.firstCursorPosition();
+        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        cells << cursor.selectedText();
+    }
+    return cells;
+}
+
+}  // namespace
+
+class ClipboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textIsABlankLineThenTheReport();
+    void scheduleBecomesATable();
+    void designTextSpansTheRow();
+    void reportWithoutTableHasNoTable();
+    void userTextsAreEscaped();
+    void copyPutsTextAndHtmlOnTheClipboard();
+};
+
+void ClipboardTest::textIsABlankLineThenTheReport() {
+    QCOMPARE(QString::fromStdString(ClipboardText({"a", " ", "b  "})), " \na\n \nb  ");
+    QCOMPARE(QString::fromStdString(ClipboardText({})), " ");
+}
+
+void ClipboardTest::scheduleBecomesATable() {
+    Calculator calc;
+    SetUpSolved(calc);
+    QTextDocument doc;
+    doc.setHtml(ClipboardHtml(BuildReportLines(calc, "Navn", kView)));
+    QTextTable* table = FirstTable(doc);
+    QVERIFY(table);
+    QCOMPARE(table->columns(), 4);
+    // The header, the opening line and seven payment rows; the blank line is left out.
+    QCOMPARE(table->rows(), 1 + 1 + 7);
+    QCOMPARE(RowTexts(table, 0),
+             QStringList({"Ydelse nr.", "Ydelser i alt", "Rentetillæg i alt", "Saldo"}));
+    QCOMPARE(RowTexts(table, 1), QStringList({"0", "", "", "1000.00"}));
+    QCOMPARE(RowTexts(table, 2), QStringList({"1", "100.00", "10.00", "910.00"}));
+    QCOMPARE(RowTexts(table, 7), QStringList({"6", "600.00", "46.32", "446.32"}));
+    QCOMPARE(RowTexts(table, 8),
+             QStringList({"1234", "1.500000000E+0013", "12345678901234567890.00", "-0.00"}));
+
+    // The lines above the table keep their layout.
+    const QString text = doc.toPlainText();
+    QVERIFY(text.contains("Rentefod pr. termin:   1 %" + QString(15, u' ') +
+                          "Årlig omkostning:     12.68 %"));
+    QVERIFY(text.startsWith("Navn\n"));
+}
+
+void ClipboardTest::designTextSpansTheRow() {
+    Calculator calc;
+    QTextDocument doc;
+    doc.setHtml(ClipboardHtml(BuildReportLines(calc, "", {"Memo1"})));
+    QTextTable* table = FirstTable(doc);
+    QVERIFY(table);
+    QCOMPARE(table->rows(), 2);
+    QCOMPARE(table->cellAt(1, 0).columnSpan(), 4);
+    QCOMPARE(RowTexts(table, 1).first(), "Memo1");
+}
+
+void ClipboardTest::reportWithoutTableHasNoTable() {
+    Calculator calc;
+    SetUpSolved(calc);
+    const LineList report = BuildReportLines(calc, "", {});
+    const QString html = ClipboardHtml(report);
+    QVERIFY(!html.contains("<table"));
+    QTextDocument doc;
+    doc.setHtml(html);
+    QCOMPARE(doc.toPlainText().split('\n').size(), int(report.size()));
+}
+
+void ClipboardTest::userTextsAreEscaped() {
+    Calculator calc;
+    SetUpSolved(calc);
+    const QString html = ClipboardHtml(BuildReportLines(calc, "<b>&\"Hansen\"</b>", kView));
+    QVERIFY(html.contains("&lt;b&gt;&amp;&quot;Hansen&quot;&lt;/b&gt;"));
+    QVERIFY(html.contains("&lt;100&gt;"));
+    QVERIFY(!html.contains("<b>"));
+    QVERIFY(!html.contains("<100>"));
+}
+
+void ClipboardTest::copyPutsTextAndHtmlOnTheClipboard() {
+    Calculator calc;
+    SetUpSolved(calc);
+    const LineList report = BuildReportLines(calc, "<b>&", kView);
+    QString expected = " ";
+    for (const std::string& line : report) expected += '\n' + QString::fromStdString(line);
+
+    QTextEdit vehicle;
+    vehicle.setPlainText("Memo1");
+    CopyReportToClipboard(vehicle, report);
+
+    QCOMPARE(vehicle.toPlainText(), expected);
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(mime);
+    QCOMPARE(mime->text(), expected);
+    QVERIFY(mime->hasHtml());
+    QVERIFY(mime->html().contains("<table"));
+    QVERIFY(mime->html().contains("&lt;b&gt;&amp;"));
+    QVERIFY(!mime->html().contains("<b>"));
+
+    // A second copy replaces the first.
+    CopyReportToClipboard(vehicle, {"x"});
+    QCOMPARE(QGuiApplication::clipboard()->text(), " \nx");
+    QCOMPARE(vehicle.toPlainText(), " \nx");
+}
+
+QTEST_MAIN(ClipboardTest)
+#include "clipboard_test.moc"
