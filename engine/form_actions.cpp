@@ -1,8 +1,97 @@
 #include "engine/calculator.h"
+#include "engine/text_util.h"
 
-bool Calculator::EnterInField(std::int32_t) { return false; }
-void Calculator::ExitField(std::int32_t) {}
-void Calculator::SolveFromFields() {}
-void Calculator::ChooseTarget(std::int32_t) {}
-void Calculator::ClearForm() {}
-void Calculator::ShowWholeTable() {}
+namespace {
+
+bool IsField(std::int32_t k) { return k >= 1 && k <= 4; }
+
+// The field after k in the chain 1 -> 2 -> 3 -> 4 -> 1, passing over the target.
+std::int32_t NextField(std::int32_t k, std::int32_t target) {
+    std::int32_t next = k % 4 + 1;
+    if (next == target) next = next % 4 + 1;
+    return next;
+}
+
+}  // namespace
+
+bool Calculator::EnterInField(std::int32_t k) {
+    if (!IsField(k) || k == TargetField) return false;
+    const std::string text = form_->EditText(k);
+    if (!IsFilled(text)) return false;
+
+    CurrentField = k;
+    InputText = text;
+    AcceptInput();
+    UpdateReadiness();
+    HideSummary();
+
+    if (!Fields[k].Known) {
+        form_->SelectEditText(k);
+    } else if (ReadyToSolve) {
+        Solve();
+    } else {
+        form_->FocusEdit(NextField(k, TargetField));
+    }
+    return true;
+}
+
+void Calculator::ExitField(std::int32_t k) {
+    if (!IsField(k) || k == TargetField || !IsFilled(form_->EditText(k))) return;
+    ++ExitCount;
+    if (ExitCount == 3) SolveFromFields();
+}
+
+void Calculator::SolveFromFields() {
+    if (IsField(TargetField)) form_->SetEditText(TargetField, "");
+    CalcBlocked = false;
+
+    int handedOver = 0;
+    for (std::int32_t k = 1; k <= 4; ++k) {
+        if (k == TargetField) continue;
+        const std::string text = form_->EditText(k);
+        if (!IsFilled(text)) continue;
+        CurrentField = k;
+        InputText = text;
+        AcceptInput();
+        ++handedOver;
+    }
+
+    if (handedOver == 3) {
+        UpdateReadiness();
+        HideSummary();
+        if (ReadyToSolve) Solve();
+    } else {
+        ShowProblem("Der er for få inddata (udfyld 3 felter)");
+    }
+}
+
+void Calculator::ChooseTarget(std::int32_t k) {
+    if (!IsField(k)) return;
+    RememberTargetValue();
+    form_->SetEditText(k, "");
+
+    // The focus moves while TargetField still names the old target, so the
+    // exit handling of the box that loses the focus judges it by that.
+    const bool rateFilled = IsFilled(form_->EditText(FIELD_RATE));
+    switch (k) {
+    case FIELD_RATE: form_->FocusEdit(2); break;
+    case FIELD_COUNT: form_->FocusEdit(rateFilled ? 3 : 1); break;
+    case FIELD_PAYMENT: form_->FocusEdit(rateFilled ? 4 : 1); break;
+    default: form_->FocusEdit(1); break;
+    }
+
+    TargetField = k;
+    Fields[k].Known = false;
+}
+
+void Calculator::ClearForm() {
+    ClearAll();
+    HideSummary();
+    form_->FocusEdit(TargetField == FIELD_RATE ? 2 : 1);
+}
+
+void Calculator::ShowWholeTable() {
+    if (CalcBlocked) return;
+    form_->SetLookupVisible(false);
+    form_->ShowTableView(TableLines);
+}

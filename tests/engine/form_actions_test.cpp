@@ -1,0 +1,329 @@
+// The instalment form's actions driven through the fake form: Enter, leaving a
+// box, choosing the target, OK, "Rens" and the whole table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/calculator.h"
+#include "tests/engine/fake_form.h"
+
+namespace {
+
+const char* const kTooFew = "Der er for få inddata (udfyld 3 felter)";
+
+// A text each field accepts.
+std::string ValidText(int field) {
+    switch (field) {
+    case FIELD_RATE: return "1";
+    case FIELD_COUNT: return "12";
+    case FIELD_PAYMENT: return "888.49";
+    default: return "10000";
+    }
+}
+
+class FormActions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rig.calc.FrequencyChoice = 4;
+        rig.calc.SelectFrequency();
+        rig.form.log.clear();
+    }
+
+    // Types a text into box k and presses Enter there.
+    bool TypeAndEnter(int k, const std::string& text) {
+        rig.form.edits[k] = text;
+        return rig.calc.EnterInField(k);
+    }
+
+    bool LogHas(const std::string& entry) const {
+        const auto& log = rig.form.log;
+        return std::find(log.begin(), log.end(), entry) != log.end();
+    }
+
+    Rig rig;
+    Calculator& calc = rig.calc;
+    FakeForm& form = rig.form;
+};
+
+TEST_F(FormActions, EnterChainMovesAlongAndTheThirdFieldSolvesWithTheFocusStaying) {
+    ASSERT_EQ(form.focus, 1);
+
+    EXPECT_TRUE(TypeAndEnter(1, "1"));
+    EXPECT_EQ(form.focus, 2);
+    EXPECT_EQ(form.selected, 2);
+    EXPECT_EQ(calc.ExitCount, 1) << "the move out of the filled Edit1 is a counted exit";
+
+    EXPECT_TRUE(TypeAndEnter(2, "12"));
+    EXPECT_EQ(form.focus, 3);
+    EXPECT_EQ(calc.ExitCount, 2);
+
+    form.log.clear();
+    EXPECT_TRUE(TypeAndEnter(3, "888.49"));
+    EXPECT_EQ(form.focus, 3) << "the solving Enter leaves the focus in its box";
+    EXPECT_FALSE(LogHas("FocusEdit 4"));
+    EXPECT_EQ(calc.ExitCount, 2);
+    EXPECT_TRUE(calc.Fields[1].Known && calc.Fields[2].Known && calc.Fields[3].Known);
+    EXPECT_EQ(form.edits[4], "10000.02");
+    EXPECT_TRUE(rig.problems.shown.empty());
+
+    // Leaving Edit3 now is the third counted exit: everything is solved again.
+    form.log.clear();
+    form.FocusEdit(1);
+    EXPECT_EQ(calc.ExitCount, 3);
+    ASSERT_FALSE(form.log.empty());
+    EXPECT_TRUE(LogHas("SetEditText 4 ''")) << "SolveFromFields empties the target first";
+    EXPECT_EQ(form.edits[4], "10000.02");
+
+    // Later exits only count.
+    form.log.clear();
+    form.FocusEdit(2);
+    EXPECT_EQ(calc.ExitCount, 4);
+    EXPECT_FALSE(LogHas("SetEditText 4 ''"));
+}
+
+TEST_F(FormActions, EnterIsNotTakenInAnEmptyBoxOrTheTargetBox) {
+    struct Case {
+        const char* name;
+        int box;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"empty box", 1, ""},
+        {"single blank", 2, " "},
+        {"target box", 4, "10000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.log.clear();
+        EXPECT_FALSE(TypeAndEnter(c.box, c.text));
+        EXPECT_TRUE(form.log.empty());
+        EXPECT_FALSE(calc.Fields[c.box].Known);
+        EXPECT_EQ(form.focus, 1);
+    }
+    EXPECT_TRUE(rig.problems.shown.empty());
+}
+
+TEST_F(FormActions, RefusedEnterSelectsTheTextAndKeepsTheFocus) {
+    EXPECT_TRUE(TypeAndEnter(1, "20000"));
+    EXPECT_FALSE(calc.Fields[1].Known);
+    EXPECT_EQ(form.focus, 1);
+    EXPECT_EQ(form.log.back(), "SelectEditText 1");
+    EXPECT_EQ(rig.problems.shown,
+              std::vector<std::string>{"Rentefoden er udenfor grænserne (0.001..10000)"});
+    EXPECT_EQ(calc.ExitCount, 0);
+}
+
+TEST_F(FormActions, AcceptedEnterHidesTheSummaryBeforeMovingOn) {
+    calc.TableLines = {"old line"};
+    TypeAndEnter(1, "1");
+    const auto& log = form.log;
+    const auto hide = std::find(log.begin(), log.end(), "HideSummaryLabel 10");
+    const auto move = std::find(log.begin(), log.end(), "FocusEdit 2");
+    ASSERT_NE(hide, log.end());
+    ASSERT_NE(move, log.end());
+    EXPECT_LT(hide, move);
+    EXPECT_TRUE(calc.TableLines.empty());
+}
+
+TEST_F(FormActions, NextFieldSkipsTheTarget) {
+    struct Case {
+        int target, from, to;
+    };
+    const std::vector<Case> cases = {
+        {4, 1, 2}, {4, 2, 3}, {4, 3, 1},  //
+        {1, 2, 3}, {1, 3, 4}, {1, 4, 2},  //
+        {2, 1, 3}, {2, 3, 4}, {2, 4, 1},  //
+        {3, 1, 2}, {3, 2, 4}, {3, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("target " + std::to_string(c.target) + ", Enter in Edit" +
+                     std::to_string(c.from));
+        calc.ClearKnownFlags();
+        calc.TargetField = c.target;
+        form.focus = c.from;
+        EXPECT_TRUE(TypeAndEnter(c.from, ValidText(c.from)));
+        EXPECT_EQ(form.focus, c.to);
+        EXPECT_EQ(form.selected, c.to);
+    }
+}
+
+TEST_F(FormActions, ExitCountsOnlyFilledNonTargetBoxesAndSolvesOnTheThird) {
+    form.edits = {"", "1", "12", "888.49", "", ""};
+    form.log.clear();
+
+    calc.ExitField(4);  // the target
+    EXPECT_EQ(calc.ExitCount, 0);
+    form.edits[1] = " ";
+    calc.ExitField(1);  // not filled
+    EXPECT_EQ(calc.ExitCount, 0);
+    form.edits[1] = "1";
+
+    calc.ExitField(1);
+    calc.ExitField(2);
+    EXPECT_EQ(calc.ExitCount, 2);
+    EXPECT_TRUE(form.log.empty()) << "two exits change nothing on the form";
+
+    calc.ExitField(3);
+    EXPECT_EQ(calc.ExitCount, 3);
+    EXPECT_EQ(form.log.front(), "SetEditText 4 ''");
+    EXPECT_TRUE(calc.Fields[1].Known && calc.Fields[2].Known && calc.Fields[3].Known);
+    EXPECT_EQ(form.edits[4], "10000.02");
+}
+
+TEST_F(FormActions, SolveFromFieldsWithTwoFieldsComplains) {
+    form.edits = {"", "1", "", "888.49", "", ""};
+    calc.CalcBlocked = true;
+    calc.SolveFromFields();
+    EXPECT_FALSE(calc.CalcBlocked);
+    EXPECT_TRUE(calc.Fields[1].Known) << "the two filled fields were still accepted";
+    EXPECT_TRUE(calc.Fields[3].Known);
+    EXPECT_EQ(rig.problems.shown, std::vector<std::string>{kTooFew});
+    EXPECT_FALSE(LogHas("HideSummaryLabel 7"));
+}
+
+TEST_F(FormActions, SolveFromFieldsWithFourFieldsEmptiesTheTargetAndComputesIt) {
+    form.edits = {"", "1", "12", "888.49", "123", ""};
+    calc.SolveFromFields();
+    ASSERT_FALSE(form.log.empty());
+    EXPECT_EQ(form.log.front(), "SetEditText 4 ''");
+    EXPECT_TRUE(rig.problems.shown.empty());
+    EXPECT_EQ(form.edits[4], "10000.02");
+    EXPECT_EQ(form.focus, 1) << "SolveFromFields does not move the focus";
+}
+
+TEST_F(FormActions, SolveFromFieldsWithARefusedFieldDoesNotSolve) {
+    form.edits = {"", "20000", "12", "888.49", "", ""};
+    calc.SolveFromFields();
+    EXPECT_EQ(rig.problems.shown,
+              std::vector<std::string>{"Rentefoden er udenfor grænserne (0.001..10000)"});
+    EXPECT_FALSE(calc.ReadyToSolve);
+    EXPECT_TRUE(form.edits[4].empty());
+}
+
+TEST_F(FormActions, ChoosingATargetEmptiesItsBoxAndMovesTheFocusByTheTable) {
+    struct Case {
+        int radio;
+        bool rateFilled;
+        int focus;
+    };
+    const std::vector<Case> cases = {
+        {1, false, 2}, {1, true, 2},  //
+        {2, false, 1}, {2, true, 3},  //
+        {3, false, 1}, {3, true, 4},  //
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("RadioButton" + std::to_string(c.radio) +
+                     (c.rateFilled ? ", rate filled" : ", rate empty"));
+        calc.TargetField = 4;
+        form.checkedRadio = 4;
+        form.focus = 0;
+        form.edits = {"", c.rateFilled ? "1" : "", "12", "888.49", "10000", ""};
+        calc.Fields[c.radio].Known = true;
+
+        form.ClickRadio(c.radio);
+        EXPECT_EQ(calc.TargetField, c.radio);
+        EXPECT_FALSE(calc.Fields[c.radio].Known);
+        EXPECT_EQ(form.edits[c.radio], "");
+        EXPECT_EQ(form.focus, c.focus);
+        EXPECT_EQ(form.selected, c.focus);
+        EXPECT_TRUE(calc.Fields[4].Known) << "the filled old target is remembered";
+    }
+}
+
+TEST_F(FormActions, RadioButton4GoesToEdit1) {
+    calc.TargetField = 2;
+    form.checkedRadio = 2;
+    form.focus = 0;
+    form.edits = {"", "1", "", "888.49", "10000", ""};
+    form.ClickRadio(4);
+    EXPECT_EQ(form.focus, 1);
+    EXPECT_EQ(calc.TargetField, 4);
+    EXPECT_FALSE(calc.Fields[2].Known) << "the empty old target is not remembered";
+}
+
+// The focus move of the click handling happens before the target changes, so
+// leaving the box of the target that is given up is no counted exit.
+TEST_F(FormActions, TheTargetFocusMoveIsJudgedByTheOldTarget) {
+    calc.TargetField = 2;
+    form.focus = 2;
+    form.edits = {"", "1", "12", "", "", ""};
+    calc.ChooseTarget(4);
+    EXPECT_EQ(calc.ExitCount, 0);
+    EXPECT_TRUE(calc.Fields[2].Known);
+    EXPECT_EQ(calc.TargetField, 4);
+    EXPECT_EQ(form.focus, 1);
+}
+
+// A new frequency makes the principal the target before it checks
+// RadioButton4, whose focus move may count one exit.
+TEST_F(FormActions, ANewFrequencyCountsTheExitFromAFilledBox) {
+    struct Case {
+        int oldTarget, focus, expectedExits;
+    };
+    for (const Case& c : {Case{2, 2, 1}, Case{1, 3, 1}, Case{3, 4, 0}, Case{4, 1, 0}}) {
+        SCOPED_TRACE("old target " + std::to_string(c.oldTarget) + ", focus in Edit" +
+                     std::to_string(c.focus));
+        calc.TargetField = c.oldTarget;
+        form.checkedRadio = c.oldTarget;
+        form.focus = c.focus;
+        form.edits = {"", "1", "12", "888.49", "10000", ""};
+        calc.SelectFrequency();
+        EXPECT_EQ(calc.ExitCount, c.expectedExits);
+        EXPECT_EQ(calc.TargetField, 4);
+        EXPECT_EQ(form.checkedRadio, 4);
+        EXPECT_EQ(form.focus, 1);
+        for (int k = 1; k <= 4; ++k) EXPECT_FALSE(calc.Fields[k].Known) << "field " << k;
+        for (int box = 1; box <= 4; ++box) EXPECT_EQ(form.edits[box], "") << "box " << box;
+    }
+}
+
+TEST_F(FormActions, ClickingTheCheckedRadioButtonRunsOnlyTheExit) {
+    form.edits = {"", "1", "", "", "10000", ""};
+    form.focus = 1;
+    form.log.clear();
+    form.ClickRadio(4);
+    EXPECT_EQ(form.edits[4], "10000");
+    EXPECT_EQ(calc.ExitCount, 1);
+    EXPECT_TRUE(form.log.empty());
+}
+
+TEST_F(FormActions, ClearFormPutsTheFocusByTheTarget) {
+    for (int target : {1, 2, 3, 4}) {
+        SCOPED_TRACE("target " + std::to_string(target));
+        calc.TargetField = target;
+        form.edits = {"", "1", "12", "888.49", "10000", "3"};
+        for (int k = 1; k <= 4; ++k) calc.Fields[k].Known = true;
+        calc.ExitCount = 1;
+        calc.TableLines = {"a", "b"};
+        form.tableView = {"a"};
+        form.focus = 3;
+
+        calc.ClearForm();
+        EXPECT_EQ(form.focus, target == 1 ? 2 : 1);
+        EXPECT_EQ(calc.TargetField, target);
+        for (int box = 1; box <= 5; ++box) EXPECT_EQ(form.edits[box], "") << "box " << box;
+        for (int k = 1; k <= 4; ++k) EXPECT_FALSE(calc.Fields[k].Known) << "field " << k;
+        EXPECT_EQ(calc.ExitCount, 0);
+        EXPECT_FALSE(form.lookupEnabled);
+        EXPECT_TRUE(form.tableView.empty());
+        EXPECT_TRUE(calc.TableLines.empty());
+        for (int label = 7; label <= 10; ++label) EXPECT_FALSE(form.labelVisible[label]);
+    }
+}
+
+TEST_F(FormActions, WholeTableOnlyWhenNotBlocked) {
+    calc.TableLines = {"     0 x", "     1 y"};
+    calc.CalcBlocked = true;
+    calc.ShowWholeTable();
+    EXPECT_TRUE(form.log.empty());
+    EXPECT_TRUE(form.lookupVisible);
+
+    calc.CalcBlocked = false;
+    calc.ShowWholeTable();
+    EXPECT_EQ(form.log, (std::vector<std::string>{"SetLookupVisible 0", "ShowTableView 2"}));
+    EXPECT_EQ(form.tableView, calc.TableLines);
+}
+
+}  // namespace
