@@ -1,12 +1,26 @@
 // The about box: product name, version and the publisher's notice.
 #pragma once
 
-#include <QDialog>
+#include <memory>
 
-class TAboutBox : public QDialog {
+#include "ui/modal_window.h"
+
+namespace Ui {
+class TAboutBox;
+}
+
+class TAboutBox : public TModalWindow {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent);
+    explicit TAboutBox(QWidget* owner);
+    ~TAboutBox() override;
+
     // The caption of the Version label; it also ends the main window's title.
     QString VersionText() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TAboutBox> ui_;
 };

@@ -1,7 +1,43 @@
 #include "ui/guidewindow.h"
 
 #include "engine/calculator.h"
+#include "ui_guidewindow.h"
 
-TForm5::TForm5(Calculator& calc, QWidget* parent) : QDialog(parent), calc_(calc) {}
+TForm5::TForm5(Calculator& calc, QWidget* owner)
+    : TModalWindow(owner), calc_(calc), ui_(std::make_unique<Ui::TForm5>()) {
+    ui_->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QFont courierNew(QStringLiteral("Courier New"));
+    courierNew.setPixelSize(13);
+    setFont(courierNew);
+    QFont courier(QStringLiteral("Courier"));
+    courier.setPixelSize(16);
+    courier.setBold(false);
+    ui_->Memo1->setFont(courier);
+    move(234, 140);
+    connect(ui_->OKBtn, &QPushButton::clicked, this, &TForm5::OKBtnClick);
+}
 
-void TForm5::FillGuide() {}
+TForm5::~TForm5() = default;
+
+void TForm5::FormActivate() { FillGuide(); }
+
+void TForm5::FillGuide() {
+    calc_.GuideLines = {
+        " ",
+        " Solvira",
+        " ",
+        " ",
+        " Solvira er et program til arbejdet med økonomiske beregninger. ",
+        " ",
+        " Der henvises til vejledningen i \"Elevtekst Solvira\"",
+    };
+    QPlainTextEdit* memo = ui_->Memo1;
+    memo->hide();
+    memo->clear();
+    for (const std::string& line : calc_.GuideLines) memo->appendPlainText(QString::fromStdString(line));
+    memo->moveCursor(QTextCursor::Start);
+    memo->show();
+}
+
+void TForm5::OKBtnClick() { accept(); }

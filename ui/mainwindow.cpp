@@ -1,12 +1,109 @@
 #include "ui/mainwindow.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "engine/calculator.h"
+#include "output/printing.h"
+#include "ui/aboutbox.h"
+#include "ui/guidewindow.h"
+#include "ui/instalmentform.h"
+#include "ui/pictures.h"
+#include "ui/splash_jpeg.h"
 
-TForm1::TForm1(Calculator& calc) : calc_(calc), client_(new QWidget(this)), memo1_(new QTextEdit(client_)) {
+namespace {
+
+const QString kTitlePrefix = QStringLiteral("   Solvira     ");
+
+}  // namespace
+
+TForm1::TForm1(Calculator& calc)
+    : calc_(calc),
+      client_(new QWidget(this)),
+      image1_(new QLabel(client_)),
+      memo1_(new QTextEdit(client_)),
+      timer1_(new QTimer(this)),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(DrawnIcon(Picture::Program));
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setPixelSize(13);
+    setFont(courier);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    setPalette(white);
+    setAutoFillBackground(true);
     setCentralWidget(client_);
+
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->resize(273, 225);
+    image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image1_->setScaledContents(false);
+    if (const std::optional<QImage> picture = DecodeJpeg(SplashJpegData()))
+        image1_->setPixmap(QPixmap::fromImage(*picture));
+
+    memo1_->setObjectName(QStringLiteral("Memo1"));
+    memo1_->setPlainText(QStringLiteral("Memo1"));
     memo1_->hide();
+
+    timer1_->setSingleShot(true);
+    connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    BuildMenu();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setFont(QApplication::font(bar));
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+
+    QMenu* filer = bar->addMenu(QStringLiteral("&Filer"));
+    filer->setObjectName(QStringLiteral("Filer1"));
+    QAction* udskriv = item(filer, "Udskriv1", QStringLiteral("Udskriv"), &TForm1::Udskriv1Click);
+    udskriv->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    udskriv->setShortcutContext(Qt::WindowShortcut);
+    item(filer, "Afslut1", QStringLiteral("&Afslut"), &TForm1::Afslut1Click);
+
+    QMenu* afbetaling = bar->addMenu(QStringLiteral("&Afbetaling"));
+    afbetaling->setObjectName(QStringLiteral("Afbetaling1"));
+    const struct {
+        const char* name;
+        const char* caption;
+        int choice;
+    } frequencies[] = {
+        {"N1ydelseprr2", "1 ydelse pr. år", 1},
+        {"N1ydelseprr3", "2 ydelser pr. år", 2},
+        {"N4ydelserprr2", "4 ydelser pr. år", 3},
+        {"N12ydelserprr2", "12 ydelser pr. år", 4},
+    };
+    for (const auto& frequency : frequencies) {
+        const int choice = frequency.choice;
+        item(afbetaling, frequency.name, QString::fromUtf8(frequency.caption),
+             [this, choice] { ChooseFrequency(choice); });
+    }
+
+    QMenu* hjaelp = bar->addMenu(QStringLiteral("&Hjælp"));
+    hjaelp->setObjectName(QStringLiteral("Omprogrammet1"));
+    item(hjaelp, "Vejledning1", QStringLiteral("&Vejledning"), &TForm1::Vejledning1Click);
+    hjaelp->addSeparator()->setObjectName(QStringLiteral("N1"));
+    item(hjaelp, "Omprogrammet2", QStringLiteral("&Om programmet"), &TForm1::Omprogrammet2Click);
 }
 
 void TForm1::Connect(TAboutBox& aboutBox, TForm4& form4, TForm5& form5) {
@@ -19,4 +116,87 @@ QWidget* TForm1::ClientArea() const { return client_; }
 
 QTextEdit* TForm1::HiddenMemo() const { return memo1_; }
 
-void TForm1::PrintReport() {}
+void TForm1::PrintReport() { ::PrintReport(*printer_, this, calc_.ReportLines, memo1_->font()); }
+
+// --- Window events -------------------------------------------------------
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous() && !shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::FormShow() {
+    setGeometry(screen()->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    PlaceSplash();
+    timer1_->start(kSplashMs);
+}
+
+// The limits and the position apply to the whole frame, as the user sees it.
+void TForm1::FormResize() {
+    const QSize frame = frameGeometry().size();
+    const QSize wanted(std::max(frame.width(), kMinWidth), std::max(frame.height(), kMinHeight));
+    if (wanted != frame) resize(size() + (wanted - frame));
+    move(0, 0);
+    PlaceSplash();
+    if (!calc_.CalcBlocked && form4_) form4_->FitToMainWindow();
+}
+
+void TForm1::FormActivate() {
+    setWindowTitle(kTitlePrefix + (aboutBox_ ? aboutBox_->VersionText() : QString()));
+    calc_.CalcBlocked = false;
+}
+
+void TForm1::FormClose() { calc_.CalcBlocked = true; }
+
+void TForm1::Timer1Timer() {
+    timer1_->stop();
+    image1_->hide();
+}
+
+// Centred by the frame's size, placed in the client area.
+void TForm1::PlaceSplash() {
+    const QSize frame = frameGeometry().size();
+    image1_->move(frame.width() / 2 - 140, frame.height() / 2 - 120);
+}
+
+// --- Menu ------------------------------------------------------------------
+
+void TForm1::Udskriv1Click() {
+    if (!form4_) return;
+    form4_->BuildReport();
+    PrintReport();
+}
+
+void TForm1::Afslut1Click() { close(); }
+
+void TForm1::ChooseFrequency(int choice) {
+    calc_.FrequencyChoice = choice;
+    calc_.SelectFrequency();
+}
+
+void TForm1::Vejledning1Click() {
+    if (form5_) form5_->exec();
+}
+
+void TForm1::Omprogrammet2Click() {
+    if (aboutBox_) aboutBox_->exec();
+}

@@ -3,30 +3,66 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 class Calculator;
+class QAction;
+class QLabel;
+class QPrinter;
+class QTextEdit;
+class QTimer;
 class TAboutBox;
 class TForm4;
 class TForm5;
-class QTextEdit;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(Calculator& calc);
+    ~TForm1() override;
     void Connect(TAboutBox& aboutBox, TForm4& form4, TForm5& form5);
 
     QWidget* ClientArea() const;
     // The hidden rich-text box: the vehicle of the clipboard copy and the
     // source of the print font.
     QTextEdit* HiddenMemo() const;
+    // Prints ReportLines through the print dialog; callers rebuild them first.
     void PrintReport();
 
+    static constexpr int kMinWidth = 640;
+    static constexpr int kMinHeight = 480;
+    static constexpr int kSplashMs = 3000;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void BuildMenu();
+    void FormShow();
+    void FormResize();
+    void FormActivate();
+    void FormClose();
+    void Timer1Timer();
+    void PlaceSplash();
+
+    void Udskriv1Click();
+    void Afslut1Click();
+    // The four frequency items: choice 1..4 is 1, 2, 4 or 12 payments a year.
+    void ChooseFrequency(int choice);
+    void Vejledning1Click();
+    void Omprogrammet2Click();
+
     Calculator& calc_;
     TAboutBox* aboutBox_ = nullptr;
     TForm4* form4_ = nullptr;
     TForm5* form5_ = nullptr;
     QWidget* client_ = nullptr;
+    QLabel* image1_ = nullptr;
     QTextEdit* memo1_ = nullptr;
+    QTimer* timer1_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    bool shown_ = false;
 };

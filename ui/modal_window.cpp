@@ -1,0 +1,26 @@
+#include "ui/modal_window.h"
+
+#include <QEvent>
+#include <QShowEvent>
+
+TModalWindow::TModalWindow(QWidget* owner) : QDialog(owner) {}
+
+void TModalWindow::done(int result) {
+    QDialog::done(result);
+    if (QWidget* owner = parentWidget()) owner->window()->activateWindow();
+}
+
+void TModalWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    activatePending_ = true;
+    activateWindow();
+}
+
+void TModalWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && activatePending_) {
+        activatePending_ = false;
+        FormActivate();
+    }
+}

@@ -1,0 +1,22 @@
+// The common behaviour of the three small windows: each is shown modally,
+// activates itself when shown (a window manager would do it; without one
+// nobody does), runs its FormActivate once per opening when it becomes the
+// active window, and hands the activation back to its owner when it closes.
+#pragma once
+
+#include <QDialog>
+
+class TModalWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit TModalWindow(QWidget* owner);
+    void done(int result) override;
+
+protected:
+    virtual void FormActivate() {}
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    bool activatePending_ = false;
+};
