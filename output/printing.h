@@ -3,10 +3,25 @@
 #pragma once
 
 #include "engine/calculator.h"
+#include "output/page_layout.h"
 
 class QFont;
 class QPrinter;
 class QWidget;
 
+// Proposes pages 1 to DefaultToPage in the print dialog and, unless the user
+// cancels, prints what was chosen there.
 void PrintReport(QPrinter& printer, QWidget* dialogParent, const LineList& reportLines,
                  const QFont& font);
+
+// Prints the lines on the printer as it stands: all pages, or the page range it
+// holds (QPrinter::PageRange with fromPage() and toPage()). No dialog.
+void PrintReportPages(QPrinter& printer, const LineList& reportLines, const QFont& font);
+
+// The printer font for the screen font: the same font at its point size. A
+// font set in pixels is taken at 96 pixels an inch (13 pixels give 10 points).
+QFont PrintFont(const QFont& screenFont);
+
+// The measures of a page of the printer as it stands, for the given number of
+// lines in the print font.
+PrintLayout MeasurePage(QPrinter& printer, const QFont& printFont, std::int32_t lineCount);
