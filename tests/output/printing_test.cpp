@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -126,7 +127,8 @@ private slots:
     void printFontIsTenPointCourierNew();
     void allPagesHoldEveryLineOnceInOrder();
     void pageRangePrintsOnlyItsLines();
-    void dialogProposesTheRangeAndCancelPrintsNothing();
+    void dialogProposesTheRange_data();
+    void dialogProposesTheRange();
 
 private:
     QTemporaryDir dir_;
@@ -191,8 +193,15 @@ void PrintingTest::pageRangePrintsOnlyItsLines() {
     QCOMPARE(pages[1], ExpectedPage(report_, 2 * perPage, 3 * perPage));
 }
 
-void PrintingTest::dialogProposesTheRangeAndCancelPrintsNothing() {
-    const QString pdf = dir_.filePath("cancelled.pdf");
+void PrintingTest::dialogProposesTheRange_data() {
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("cancelled: nothing printed") << false;
+    QTest::newRow("confirmed: all pages printed") << true;
+}
+
+void PrintingTest::dialogProposesTheRange() {
+    QFETCH(bool, accept);
+    const QString pdf = dir_.filePath(accept ? "confirmed.pdf" : "cancelled.pdf");
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, pdf);
     const std::int32_t lineCount = static_cast<std::int32_t>(report_.size());
@@ -203,6 +212,14 @@ void PrintingTest::dialogProposesTheRangeAndCancelPrintsNothing() {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         seen = true;
+        // Closed also when a check below fails, so the test cannot hang.
+        const auto close = qScopeGuard([&] {
+            if (accept) {
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
+        });
         QCOMPARE(dialog->minPage(), 1);
         QCOMPARE(dialog->maxPage(), layout.PageCount);
         QCOMPARE(dialog->fromPage(), 1);
@@ -210,12 +227,15 @@ void PrintingTest::dialogProposesTheRangeAndCancelPrintsNothing() {
         QVERIFY(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
-        dialog->reject();
     });
     PrintReport(printer, nullptr, report_, ScreenFont());
 
     QVERIFY(seen);
-    QVERIFY(!QFile::exists(pdf));
+    if (accept) {
+        QCOMPARE(PdfPageCount(pdf), layout.PageCount);
+    } else {
+        QVERIFY(!QFile::exists(pdf));
+    }
 }
 
 QTEST_MAIN(PrintingTest)
