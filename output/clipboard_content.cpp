@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kTableColumns = 4;
 
-const QString kMonospace = QStringLiteral("font-family:'Courier New',monospace");
+constexpr QStringView kMonospace = u"font-family:'Courier New',monospace";
 
 QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
