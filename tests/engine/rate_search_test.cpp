@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct FoundCase {
     const char* total;
     const char* interest;
 };
+
+void PrintTo(const FoundCase& c, std::ostream* os) { *os << c.name; }
 
 class RateFound : public testing::TestWithParam<FoundCase> {
 protected:
@@ -122,6 +125,8 @@ struct RefusalCase {
     std::string errorText;  // ErrorText afterwards
     bool summariesKept;     // the pre-check keeps the previous summary strings
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class RateRefused : public testing::TestWithParam<RefusalCase> {
 protected:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ struct SolveCase {
     const char* last;  // empty: no last-payment line
     std::vector<std::string> problems;
 };
+
+void PrintTo(const SolveCase& c, std::ostream* os) { *os << c.name; }
 
 class SolveResult : public testing::TestWithParam<SolveCase> {
 protected:
@@ -216,6 +219,8 @@ struct FailureCase {
     int target;
     Loan loan;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
 class SolveFailure : public testing::TestWithParam<FailureCase> {
 protected:
