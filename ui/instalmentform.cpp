@@ -1,28 +1,391 @@
 #include "ui/instalmentform.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QTextBlock>
+
 #include "engine/calculator.h"
+#include "engine/schedule_layout.h"
+#include "engine/text_util.h"
+#include "output/clipboard.h"
+#include "output/report.h"
+#include "ui/headingdialog.h"
 #include "ui/mainwindow.h"
+#include "ui/pictures.h"
+#include "ui_instalmentform.h"
+
+namespace {
+
+QFont FontOf(const char* family, int pixels, bool bold) {
+    QFont font{QString::fromLatin1(family)};
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+// Focus changes that only take the window out of use for a while: another
+// window, a message box, a popup or the menu. They are no exit from a box.
+bool IsDeactivation(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
+// Keys that the key filter leaves alone: navigation and function keys (no
+// text), shortcuts (copy, paste, select all, undo, ...) and control
+// characters such as backspace, delete and tab.
+bool IsEditingKey(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return true;
+    const QString text = event.text();
+    if (text.isEmpty()) return true;
+    const char16_t first = text.front().unicode();
+    return first < 0x20 || first == 0x7f;
+}
+
+// What typing `text` puts into a box: digits, points and commas only, a comma
+// becoming a point where `commaToPoint`.
+QString FilteredTyping(const QString& text, bool commaToPoint) {
+    QString kept;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u',' && commaToPoint) {
+            kept += QChar(u'.');
+        } else if ((u >= u'0' && u <= u'9') || u == u'.' || u == u',') {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+}  // namespace
 
 TForm4::TForm4(Calculator& calc, TForm1& mainWindow)
-    : QWidget(mainWindow.ClientArea()), calc_(calc), mainWindow_(mainWindow) {
+    : QWidget(mainWindow.ClientArea()),
+      ui_(std::make_unique<Ui::TForm4>()),
+      calc_(calc),
+      mainWindow_(mainWindow) {
+    ui_->setupUi(this);
+    move(0, 0);
+
+    // The form is grey like a dialog even though the main window is white.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    colours.setColor(QPalette::WindowText, Qt::black);
+    colours.setColor(QPalette::Text, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    setFont(FontOf("Courier New", 13, false));
+    ui_->Label1->setFont(FontOf("Courier", 16, true));
+    ui_->Panel6->setFont(FontOf("Courier New", 16, true));
+    ui_->Memo1->setFont(FontOf("Courier New", 16, true));
+    ui_->Label11->setText(QString::fromUtf8(kScheduleHeader1));
+    ui_->Label12->setText(QString::fromUtf8(kScheduleHeader2));
+    for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+
+    ui_->SpeedButton1->setIcon(DrawnIcon(Picture::Print));
+    ui_->SpeedButton2->setIcon(DrawnIcon(Picture::Heading));
+    ui_->SpeedButton5->setIcon(DrawnIcon(Picture::Copy));
+    ui_->BitBtn1->setIcon(DrawnIcon(Picture::Ok));
+    ui_->SpeedButton3->setIcon(DrawnIcon(Picture::Table));
+    ui_->SpeedButton4->setIcon(DrawnIcon(Picture::Clear));
+
+    for (int box = 1; box <= 5; ++box) {
+        QLineEdit* edit = Edit(box);
+        // Typing goes through the key filter; an input method would pass it by.
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        edit->installEventFilter(this);
+    }
+
+    for (int k = 1; k <= 4; ++k) {
+        QRadioButton* radio = Radio(k);
+        // Tab reaches only the checked button of the group.
+        radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        radio->installEventFilter(this);
+        // Checking the button by mouse, keyboard or program all come here;
+        // the already checked button is never checked again.
+        connect(radio, &QRadioButton::toggled, this, [this, k, radio](bool checked) {
+            radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+            if (checked) RadioButtonClick(k);
+        });
+    }
+
+    connect(ui_->SpeedButton1, &QToolButton::clicked, this, &TForm4::SpeedButton1Click);
+    connect(ui_->SpeedButton2, &QToolButton::clicked, this, &TForm4::SpeedButton2Click);
+    connect(ui_->SpeedButton3, &QToolButton::clicked, this, &TForm4::SpeedButton3Click);
+    connect(ui_->SpeedButton4, &QToolButton::clicked, this, &TForm4::SpeedButton4Click);
+    connect(ui_->SpeedButton5, &QToolButton::clicked, this, &TForm4::SpeedButton5Click);
+    connect(ui_->BitBtn1, &QPushButton::clicked, this, &TForm4::BitBtn1Click);
+
     hide();
 }
 
+TForm4::~TForm4() {
+    // The boxes may still get a FocusOut while they are destroyed.
+    for (int box = 1; box <= 5; ++box) Edit(box)->removeEventFilter(this);
+    for (int k = 1; k <= 4; ++k) Radio(k)->removeEventFilter(this);
+}
+
 void TForm4::Connect(TOverskrif& heading) { heading_ = &heading; }
-void TForm4::FitToMainWindow() {}
-void TForm4::BuildReport() {}
-LineList TForm4::TableViewLines() const { return {}; }
-std::string TForm4::EditText(int) const { return {}; }
-void TForm4::SetEditText(int, const std::string&) {}
-void TForm4::FocusEdit(int) {}
-void TForm4::SelectEditText(int) {}
-void TForm4::SetSummaryLabel(int, const std::string&) {}
-void TForm4::HideSummaryLabel(int) {}
-void TForm4::SetLookupVisible(bool) {}
-void TForm4::SetLookupEnabled(bool) {}
-void TForm4::CheckRadioButton4() {}
-void TForm4::SetTitles(const std::string&, const std::string&) {}
-void TForm4::ShowForm() {}
-void TForm4::ClearTableView() {}
-void TForm4::AppendTableView(const std::string&) {}
-void TForm4::ShowTableView(const std::vector<std::string>&) {}
+
+void TForm4::FitToMainWindow() {
+    if (!isVisible()) return;
+    const QWidget* client = mainWindow_.ClientArea();
+    resize(client->width() - x(), client->height());
+}
+
+void TForm4::BuildReport() {
+    const std::string heading = heading_ ? heading_->HeadingText() : std::string{};
+    calc_.ReportLines = BuildReportLines(calc_, heading, TableViewLines());
+}
+
+LineList TForm4::TableViewLines() const {
+    LineList lines;
+    const QTextDocument* document = ui_->Memo1->document();
+    if (document->isEmpty()) return lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        lines.push_back(block.text().toStdString());
+    }
+    return lines;
+}
+
+// --- FormPort -------------------------------------------------------------
+
+std::string TForm4::EditText(int box) const {
+    const QLineEdit* edit = Edit(box);
+    return edit ? edit->text().toStdString() : std::string{};
+}
+
+void TForm4::SetEditText(int box, const std::string& text) {
+    if (QLineEdit* edit = Edit(box)) edit->setText(ToQt(text));
+}
+
+// Qt delivers focus events only while the window is active, so a focus move of
+// the program runs the exit handling itself, before the move, and keeps the
+// later FocusOut from running it a second time.
+void TForm4::FocusEdit(int box) {
+    QLineEdit* edit = Edit(box);
+    if (!edit) return;
+    if (exitOwedBy_ != 0 && exitOwedBy_ != box) {
+        const int leaving = exitOwedBy_;
+        exitOwedBy_ = 0;
+        exitRanFor_ = leaving;
+        EditExit(leaving);
+    }
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    if (box <= 4) {
+        exitOwedBy_ = box;
+        exitRanFor_ = 0;
+    }
+}
+
+void TForm4::SelectEditText(int box) {
+    if (QLineEdit* edit = Edit(box)) edit->selectAll();
+}
+
+void TForm4::SetSummaryLabel(int label, const std::string& caption) {
+    QLabel* const labels[] = {ui_->Label7, ui_->Label8, ui_->Label9, ui_->Label10};
+    if (label < 7 || label > 10) return;
+    QLabel* target = labels[label - 7];
+    target->setText(ToQt(caption));
+    target->adjustSize();
+    target->show();
+}
+
+void TForm4::HideSummaryLabel(int label) {
+    QLabel* const labels[] = {ui_->Label7, ui_->Label8, ui_->Label9, ui_->Label10};
+    if (label >= 7 && label <= 10) labels[label - 7]->hide();
+}
+
+void TForm4::SetLookupVisible(bool visible) {
+    ui_->Label13->setVisible(visible);
+    ui_->Edit5->setVisible(visible);
+}
+
+void TForm4::SetLookupEnabled(bool enabled) { ui_->Edit5->setEnabled(enabled); }
+
+void TForm4::CheckRadioButton4() { ui_->RadioButton4->setChecked(true); }
+
+void TForm4::SetTitles(const std::string& title, const std::string& frequency) {
+    ui_->Label1->setText(ToQt(title));
+    ui_->Label1->adjustSize();
+    ui_->Label2->setText(ToQt(frequency));
+    ui_->Label2->adjustSize();
+}
+
+void TForm4::ShowForm() {
+    show();
+    raise();
+}
+
+void TForm4::ClearTableView() { ui_->Memo1->clear(); }
+
+void TForm4::AppendTableView(const std::string& line) {
+    ui_->Memo1->appendPlainText(ToQt(line));
+}
+
+// The view is refilled without repainting in between and then shows the table
+// from its first line, the caret at the end of that line.
+void TForm4::ShowTableView(const std::vector<std::string>& lines) {
+    QPlainTextEdit* memo = ui_->Memo1;
+    memo->setUpdatesEnabled(false);
+    QStringList text;
+    text.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) text.append(ToQt(line));
+    memo->setPlainText(text.join(QChar(u'\n')));
+    QTextCursor caret(memo->document()->firstBlock());
+    caret.movePosition(QTextCursor::EndOfBlock);
+    memo->setTextCursor(caret);
+    memo->ensureCursorVisible();
+    memo->setUpdatesEnabled(true);
+}
+
+// --- Events ---------------------------------------------------------------
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+    if (const int k = RadioOf(watched); k != 0 && event->type() == QEvent::KeyPress) {
+        return RadioKeyPress(k, static_cast<QKeyEvent*>(event));
+    }
+    const int box = BoxOf(watched);
+    if (box == 0) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return EditKeyPress(box, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        EditFocusIn(box, static_cast<QFocusEvent*>(event)->reason());
+        break;
+    case QEvent::FocusOut:
+        EditFocusOut(box, static_cast<QFocusEvent*>(event)->reason());
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        FormShow();
+    }
+}
+
+void TForm4::FormShow() {
+    FitToMainWindow();
+    ui_->Memo1->clear();
+}
+
+bool TForm4::EditKeyPress(int box, QKeyEvent* event) {
+    if (!Edit(box)->isEnabled()) return false;  // Qt drops the key itself
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (box == 5) {
+            const std::string text = EditText(5);
+            if (IsFilled(text)) calc_.LookUpRow(text);
+        } else {
+            calc_.EnterInField(box);
+        }
+        return true;  // an Enter never reaches the box
+    }
+    if (IsEditingKey(*event)) return false;
+
+    const bool commaToPoint = box == 1 || box == 3 || box == 4;
+    const QString typed = FilteredTyping(event->text(), commaToPoint);
+    if (typed == event->text()) return false;
+    if (!typed.isEmpty()) Edit(box)->insert(typed);
+    return true;
+}
+
+void TForm4::EditExit(int box) { calc_.ExitField(box); }
+
+void TForm4::EditFocusIn(int box, Qt::FocusReason reason) {
+    if (box > 4) return;
+    if (IsDeactivation(reason) && box == exitRanFor_) return;
+    exitOwedBy_ = box;
+    exitRanFor_ = 0;
+}
+
+void TForm4::EditFocusOut(int box, Qt::FocusReason reason) {
+    if (box > 4 || IsDeactivation(reason) || box != exitOwedBy_) return;
+    exitOwedBy_ = 0;
+    exitRanFor_ = box;
+    EditExit(box);
+}
+
+// An arrow key moves the focus to the neighbouring button of the group and
+// then checks it, so the focus move of its click handling is the last one.
+bool TForm4::RadioKeyPress(int k, QKeyEvent* event) {
+    int next = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left: next = k == 1 ? 4 : k - 1; break;
+    case Qt::Key_Down:
+    case Qt::Key_Right: next = k % 4 + 1; break;
+    default: return false;
+    }
+    Radio(next)->setFocus(Qt::OtherFocusReason);
+    Radio(next)->setChecked(true);
+    return true;
+}
+
+void TForm4::RadioButtonClick(int k) { calc_.ChooseTarget(k); }
+
+void TForm4::SpeedButton1Click() {
+    BuildReport();
+    mainWindow_.PrintReport();
+}
+
+void TForm4::SpeedButton2Click() {
+    if (heading_) heading_->exec();
+}
+
+void TForm4::SpeedButton3Click() { calc_.ShowWholeTable(); }
+
+void TForm4::SpeedButton4Click() { calc_.ClearForm(); }
+
+void TForm4::SpeedButton5Click() {
+    BuildReport();
+    CopyReportToClipboard(*mainWindow_.HiddenMemo(), calc_.ReportLines);
+}
+
+void TForm4::BitBtn1Click() { calc_.SolveFromFields(); }
+
+// --- Helpers --------------------------------------------------------------
+
+QLineEdit* TForm4::Edit(int box) const {
+    switch (box) {
+    case 1: return ui_->Edit1;
+    case 2: return ui_->Edit2;
+    case 3: return ui_->Edit3;
+    case 4: return ui_->Edit4;
+    case 5: return ui_->Edit5;
+    default: return nullptr;
+    }
+}
+
+QRadioButton* TForm4::Radio(int k) const {
+    switch (k) {
+    case 1: return ui_->RadioButton1;
+    case 2: return ui_->RadioButton2;
+    case 3: return ui_->RadioButton3;
+    case 4: return ui_->RadioButton4;
+    default: return nullptr;
+    }
+}
+
+int TForm4::RadioOf(const QObject* object) const {
+    for (int k = 1; k <= 4; ++k) {
+        if (object == Radio(k)) return k;
+    }
+    return 0;
+}
+
+int TForm4::BoxOf(const QObject* object) const {
+    for (int box = 1; box <= 5; ++box) {
+        if (object == Edit(box)) return box;
+    }
+    return 0;
+}

@@ -3,19 +3,28 @@
 // FormPort; its handlers only translate Qt events into calculator actions.
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/calculator.h"
 
-class Calculator;
+class QKeyEvent;
+class QLineEdit;
+class QRadioButton;
 class TForm1;
 class TOverskrif;
+
+namespace Ui {
+class TForm4;
+}
 
 class TForm4 : public QWidget, public FormPort {
     Q_OBJECT
 public:
     TForm4(Calculator& calc, TForm1& mainWindow);
+    ~TForm4() override;
     void Connect(TOverskrif& heading);
 
     void FitToMainWindow();
@@ -38,8 +47,39 @@ public:
     void AppendTableView(const std::string& line) override;
     void ShowTableView(const std::vector<std::string>& lines) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    QLineEdit* Edit(int box) const;  // Edit1..Edit5, nullptr for any other number
+    int BoxOf(const QObject* object) const;
+    QRadioButton* Radio(int k) const;  // RadioButton1..RadioButton4
+    int RadioOf(const QObject* object) const;
+
+    // Handlers, named after their controls; `box` and `k` are the field numbers.
+    void FormShow();
+    bool EditKeyPress(int box, QKeyEvent* event);  // true when the key is used up
+    void EditExit(int box);
+    void EditFocusIn(int box, Qt::FocusReason reason);
+    void EditFocusOut(int box, Qt::FocusReason reason);
+    bool RadioKeyPress(int k, QKeyEvent* event);
+    void RadioButtonClick(int k);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void BitBtn1Click();
+
+    std::unique_ptr<Ui::TForm4> ui_;
     Calculator& calc_;
     TForm1& mainWindow_;
     TOverskrif* heading_ = nullptr;
+    bool shownBefore_ = false;
+    // The box that holds the focus and whose exit handling has not run yet.
+    int exitOwedBy_ = 0;
+    // The box whose exit handling ran while it still held the focus; when it
+    // gets the focus back after a message box, that is no new entry.
+    int exitRanFor_ = 0;
 };
