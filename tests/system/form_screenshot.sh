@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Takes a picture of the instalment form under Xvfb after a computed principal
+# with the whole table shown. Not a test: a look at the form as a user sees it.
+# Usage: form_screenshot.sh PATH-TO-SOLVIRA OUTPUT.png
+set -uo pipefail
+source "$(dirname "$0")/xvfb_session.sh"
+
+[[ $# -eq 2 ]] || fail "usage: $0 PATH-TO-SOLVIRA OUTPUT.png"
+need_tools Xvfb xdotool import
+start_xvfb
+start_program "$1"
+
+sleep 3.2  # until the splash picture is gone
+choose_twelve_payments_a_year
+enter_fields 1 12 888.49
+click_toolbar_button 200  # "Tabel over forløbet"
+xdotool mousemove --window "$wid" 600 300
+sleep 0.5
+expect_running
+
+mkdir -p "$(dirname "$2")"
+import -window root "$2" || fail "could not take the picture"
+echo "picture in $2"
