@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kPublisherNotice = QStringLiteral("© Solvira ApS");
+const QString kPublisherNotice = QStringLiteral("Solvira ApS");
 
 QFont SansSerif(int pixelSize, bool bold) {
     QFont font;

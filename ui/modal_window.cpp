@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QShowEvent>
+#include <QTimer>
 
 TModalWindow::TModalWindow(QWidget* owner) : QDialog(owner) {}
 
@@ -15,6 +16,11 @@ void TModalWindow::showEvent(QShowEvent* event) {
     if (event->spontaneous()) return;
     activatePending_ = true;
     activateWindow();
+    // A closing menu may take the activation back to the main window right
+    // after this; ask again once that has settled.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !isActiveWindow()) activateWindow();
+    });
 }
 
 void TModalWindow::changeEvent(QEvent* event) {
