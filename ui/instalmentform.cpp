@@ -309,7 +309,11 @@ void TForm4::EditFocusIn(int box, Qt::FocusReason reason) {
 }
 
 void TForm4::EditFocusOut(int box, Qt::FocusReason reason) {
-    if (box > 4 || IsDeactivation(reason) || box != exitOwedBy_) return;
+    // A window that activates itself may take the focus with any reason; the
+    // exit belongs only to moves to another control of this window.
+    const QWidget* receiver = QApplication::focusWidget();
+    const bool staysInWindow = receiver && receiver->window() == window();
+    if (box > 4 || IsDeactivation(reason) || !staysInWindow || box != exitOwedBy_) return;
     exitOwedBy_ = 0;
     exitRanFor_ = box;
     EditExit(box);

@@ -15,6 +15,7 @@
 
 #include "engine/schedule_layout.h"
 #include "tests/engine/fake_form.h"
+#include "tests/ui/modal_helpers.h"
 #include "ui/program.h"
 
 namespace {
@@ -72,6 +73,9 @@ private slots:
     void noExitOnMereDeactivation();
     void programFocusMoveWhileInactiveRunsTheExitOnce();
     void exitRunsOnceWhenItsHandlingShowsAProblem();
+    void headingDialogIsModalAndGivesTheFocusBack();
+    void copyButtonCopiesTheReportWithTheLookedUpRows();
+    void printButtonBuildsTheReportFirst();
 
 private:
     Calculator& Calc() { return program_->calc; }
@@ -580,6 +584,55 @@ void InstalmentFormTest::exitRunsOnceWhenItsHandlingShowsAProblem() {
 
     ClickInto(Edit(1));
     QCOMPARE(Calc().ExitCount, 3);  // leaving the empty Edit3 counts nothing
+}
+
+void InstalmentFormTest::headingDialogIsModalAndGivesTheFocusBack() {
+    QTest::keyClicks(Edit(1), QStringLiteral("1"));
+    QWidget* seen = nullptr;
+    const bool closed = WithModal(
+        [&] { QTest::mouseClick(Child<QToolButton>("SpeedButton2"), Qt::LeftButton); },
+        [&](QWidget* modal) {
+            seen = modal;
+            QVERIFY(!program_->Form1.isActiveWindow());
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+    QVERIFY(closed);
+    QCOMPARE(seen, static_cast<QWidget*>(&program_->Overskrif));
+    QTRY_VERIFY(program_->Form1.isActiveWindow());
+    QCOMPARE(Focused(), Edit(1));
+    QCOMPARE(Calc().ExitCount, 0);  // being left for the dialog is no exit
+}
+
+void InstalmentFormTest::copyButtonCopiesTheReportWithTheLookedUpRows() {
+    ComputePrincipal();
+    ClickInto(Edit(5));
+    for (const char* row : {"1", "12"}) {
+        Edit(5)->selectAll();
+        QTest::keyClicks(Edit(5), QString::fromLatin1(row));
+        QTest::keyClick(Edit(5), Qt::Key_Return);
+    }
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(Child<QToolButton>("SpeedButton5"), Qt::LeftButton);
+    QCOMPARE(Focused(), Edit(5));
+
+    const QStringList copied = QGuiApplication::clipboard()->text().split(QChar(u'\n'));
+    const QStringList table = TableLines();
+    QVERIFY2(copied.size() >= 17, qPrintable(copied.join(u'|')));
+    QCOMPARE(copied[0], QStringLiteral(" "));
+    QCOMPARE(copied[1], QStringLiteral(" Afbetaling"));
+    QVERIFY(copied[8].startsWith(QStringLiteral("Afbetalingsbeløb:      10000.02  *")));
+    const QStringList tail = copied.mid(11, 6);
+    QCOMPARE(tail, (QStringList{QString::fromUtf8(kScheduleHeader1), QString::fromUtf8(kScheduleHeader2),
+                                table[ScheduleLineIndex(1)], table[ScheduleLineIndex(12)], " ", " "}));
+}
+
+void InstalmentFormTest::printButtonBuildsTheReportFirst() {
+    ComputePrincipal();
+    Calc().ReportLines.clear();
+    WithModal([&] { QTest::mouseClick(Child<QToolButton>("SpeedButton1"), Qt::LeftButton); },
+              [](QWidget* modal) { modal->close(); });
+    QCOMPARE(Calc().ReportLines.size(), std::size_t{10});
+    QCOMPARE(Calc().ReportLines[0], std::string(" Afbetaling"));
 }
 
 QTEST_MAIN(InstalmentFormTest)
