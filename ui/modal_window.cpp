@@ -19,7 +19,7 @@ void TModalWindow::showEvent(QShowEvent* event) {
     // A closing menu may take the activation back to the main window right
     // after this; ask again once that has settled.
     QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !isActiveWindow()) activateWindow();
+        if (isVisible()) activateWindow();
     });
 }
 
