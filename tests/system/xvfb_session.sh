@@ -69,7 +69,7 @@ expect_running() {
 
 # "Afbetaling" > "12 ydelser pr. år" by keyboard: the fourth item.
 choose_twelve_payments_a_year() {
-    xdotool key --window "$wid" --delay 150 alt+a Down Down Down Return
+    xdotool key --delay 150 alt+a Down Down Down Return
     sleep 0.5
     expect_running
 }
