@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/calculator.h"
+#include "tests/engine/loan_setup.h"
 
 namespace {
 
@@ -19,17 +20,6 @@ double ThreadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-void SetLoan(Calculator& calc, long double rate, std::int32_t count, long double payment,
-             long double principal) {
-    calc.FrequencyChoice = 4;
-    calc.SelectFrequency();
-    calc.Fields[FIELD_RATE].Value = rate;
-    calc.Fields[FIELD_COUNT].FromTerm = count;
-    calc.Fields[FIELD_COUNT].ToTerm = count;
-    calc.Fields[FIELD_PAYMENT].Value = payment;
-    calc.Fields[FIELD_PRINCIPAL].Value = principal;
 }
 
 // logs calls of logl and exps calls of expl, on arguments the compiler cannot
@@ -89,7 +79,7 @@ std::int64_t SettlingCandidates(Calculator& calc) {
 // loop makes the same calls.
 void SolveCountSettling(benchmark::State& state) {
     Calculator calc;
-    SetLoan(calc, kLowestRate, 0, 1, 10000000);
+    SetLoan(calc, {kLowestRate, 0, 1, 10000000});
     const std::int64_t candidates = SettlingCandidates(calc);
     state.counters["candidates"] = static_cast<double>(candidates);
     TimeBeside(
@@ -101,7 +91,7 @@ BENCHMARK(SolveCountSettling)->UseManualTime()->Unit(benchmark::kMillisecond);
 // as well, one logarithm and one exponential per present value.
 void SolveCountSettlingBesideLogPerCandidate(benchmark::State& state) {
     Calculator calc;
-    SetLoan(calc, kLowestRate, 0, 1, 10000000);
+    SetLoan(calc, {kLowestRate, 0, 1, 10000000});
     const std::int64_t candidates = SettlingCandidates(calc);
     state.counters["candidates"] = static_cast<double>(candidates);
     TimeBeside(
@@ -113,7 +103,7 @@ BENCHMARK(SolveCountSettlingBesideLogPerCandidate)->UseManualTime()->Unit(benchm
 // 17 halvings, each one present value (one logarithm, one exponential).
 void SolveRateLongScan(benchmark::State& state) {
     Calculator calc;
-    SetLoan(calc, 0, 1, 1000, 9.92L);
+    SetLoan(calc, {0, 1, 1000, 9.92L});
     constexpr std::int64_t kEvaluations = 2 + 999 + 17;
     TimeBeside(
         state, [&] { calc.SolveRate(); }, kEvaluations, kEvaluations, 99.8L);
@@ -124,7 +114,7 @@ BENCHMARK(SolveRateLongScan)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // formatted amounts per row, which cost more than the arithmetic.
 void BuildScheduleTableThousand(benchmark::State& state) {
     Calculator calc;
-    SetLoan(calc, 1, 1000, 100.01L, 10000);
+    SetLoan(calc, {1, 1000, 100.01L, 10000});
     constexpr std::int64_t kRows = 1000;
     TimeBeside(
         state,

@@ -18,13 +18,13 @@ constexpr std::size_t kHeadingLines = 3;
 // fill, and the mark.
 constexpr std::size_t kTextWidth = 15;
 
-struct FieldLineSpec {
+struct FieldLineLayout {
     int field;
     const char* label;  // 23 characters
     std::string Calculator::*summary;
 };
 
-const std::array<FieldLineSpec, 4> kFieldLines{{
+const std::array<FieldLineLayout, 4> kFieldLines{{
     {FIELD_RATE, "Rentefod pr. termin:   ", &Calculator::RateSummary},
     {FIELD_COUNT, "Antal ydelser:         ", &Calculator::TotalSummary},
     {FIELD_PAYMENT, "Ydelsens størrelse:    ", &Calculator::InterestSummary},
@@ -40,14 +40,14 @@ std::size_t CharacterCount(const std::string& text) {
     return count;
 }
 
-std::string FieldLine(const Calculator& calc, const FieldLineSpec& spec) {
-    std::string text = calc.Fields[spec.field].ValueText;
-    if (spec.field == FIELD_RATE) text += " %";
+std::string FieldLine(const Calculator& calc, const FieldLineLayout& layout) {
+    std::string text = calc.Fields[layout.field].ValueText;
+    if (layout.field == FIELD_RATE) text += " %";
 
-    std::string line = spec.label + text;
-    line += calc.TargetField == spec.field ? "  *" : "   ";
+    std::string line = layout.label + text;
+    line += calc.TargetField == layout.field ? "  *" : "   ";
 
-    const std::string& summary = calc.*spec.summary;
+    const std::string& summary = calc.*layout.summary;
     if (IsFilled(summary)) {
         const std::size_t length = CharacterCount(text);
         if (length < kTextWidth) line.append(kTextWidth - length, ' ');
@@ -72,7 +72,7 @@ LineList BuildReportLines(const Calculator& calc, const std::string& heading,
     lines.push_back(kBlank);
     lines.push_back(calc.FrequencyText());
     lines.push_back(kBlank);
-    for (const FieldLineSpec& spec : kFieldLines) lines.push_back(FieldLine(calc, spec));
+    for (const FieldLineLayout& layout : kFieldLines) lines.push_back(FieldLine(calc, layout));
     lines.push_back(kBlank);
     lines.push_back(kBlank);
 

@@ -9,6 +9,7 @@
 #include "engine/number_text.h"
 #include "engine/text_util.h"
 #include "tests/engine/fake_form.h"
+#include "tests/engine/loan_setup.h"
 
 namespace {
 
@@ -24,22 +25,13 @@ const std::string kMaximumCaption = "Afbetalingsbeløbet må højst være ";
 void PrepareRateSearch(Rig& rig, std::int32_t fromTerm, std::int32_t toTerm, long double payment,
                        long double principal) {
     Calculator& calc = rig.calc;
-    calc.FrequencyChoice = 4;
-    calc.SelectFrequency();
-    calc.Fields[FIELD_RATE].Value = 5;
+    SetLoan(calc, {5, toTerm, payment, principal}, fromTerm);
     calc.Fields[FIELD_RATE].ValueText = "earlier";
     rig.form.edits[FIELD_RATE] = "earlier";
-    calc.Fields[FIELD_COUNT].FromTerm = fromTerm;
-    calc.Fields[FIELD_COUNT].ToTerm = toTerm;
-    calc.Fields[FIELD_PAYMENT].Value = payment;
-    calc.Fields[FIELD_PRINCIPAL].Value = principal;
     for (int k = 1; k <= 4; ++k) calc.Fields[k].Known = k != FIELD_RATE;
     calc.TargetField = FIELD_RATE;
     calc.ReadyToSolve = true;
-    calc.RateSummary = "earlier 7";
-    calc.TotalSummary = "earlier 8";
-    calc.InterestSummary = "earlier 9";
-    calc.LastPaymentSummary = "earlier 10";
+    MarkSummaries(calc, "earlier");
     calc.HideSummary();
     rig.form.tableView = {"shown before"};
     rig.form.log.clear();

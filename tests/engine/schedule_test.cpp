@@ -11,6 +11,7 @@
 #include "engine/number_text.h"
 #include "engine/schedule_layout.h"
 #include "tests/engine/fake_form.h"
+#include "tests/engine/loan_setup.h"
 
 namespace {
 
@@ -23,17 +24,8 @@ const std::string kZeroBalance = std::string(14, ' ') + "0.00";
 void PrepareTable(Rig& rig, long double rate, std::int32_t count, long double payment,
                   long double principal) {
     Calculator& calc = rig.calc;
-    calc.FrequencyChoice = 4;
-    calc.SelectFrequency();
-    calc.Fields[FIELD_RATE].Value = rate;
-    calc.Fields[FIELD_COUNT].FromTerm = count;
-    calc.Fields[FIELD_COUNT].ToTerm = count;
-    calc.Fields[FIELD_PAYMENT].Value = payment;
-    calc.Fields[FIELD_PRINCIPAL].Value = principal;
-    calc.RateSummary = "solver 7";
-    calc.TotalSummary = "solver 8";
-    calc.InterestSummary = "solver 9";
-    calc.LastPaymentSummary = "solver 10";
+    SetLoan(calc, {rate, count, payment, principal});
+    MarkSummaries(calc, "solver");
     calc.TableLines.clear();
     rig.form.tableView.clear();
     rig.form.log.clear();

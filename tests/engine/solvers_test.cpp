@@ -9,6 +9,7 @@
 #include "engine/calculator.h"
 #include "engine/text_util.h"
 #include "tests/engine/fake_form.h"
+#include "tests/engine/loan_setup.h"
 
 namespace {
 
@@ -17,35 +18,19 @@ const std::string kTotalCaption = "Ydelser i alt:        ";
 const std::string kInterestCaption = "Rentetillæg i alt:    ";
 const std::string kLastCaption = "Sidste ydelse:        ";
 
-struct Loan {
-    long double rate;  // percent per term
-    std::int32_t count;
-    long double payment;
-    long double principal;
-};
-
 // Twelve payments a year, the three inputs accepted, the target as the form
 // leaves it before a solve: summary labels hidden, the table emptied. The
 // target's record and box hold something from before, and so do the summary
 // strings, so that what a solve leaves alone can be seen.
 void PrepareSolve(Rig& rig, const Loan& loan, int target) {
     Calculator& calc = rig.calc;
-    calc.FrequencyChoice = 4;
-    calc.SelectFrequency();
-    calc.Fields[FIELD_RATE].Value = loan.rate;
-    calc.Fields[FIELD_COUNT].FromTerm = loan.count;
-    calc.Fields[FIELD_COUNT].ToTerm = loan.count;
-    calc.Fields[FIELD_PAYMENT].Value = loan.payment;
-    calc.Fields[FIELD_PRINCIPAL].Value = loan.principal;
+    SetLoan(calc, loan);
     for (int k = 1; k <= 4; ++k) calc.Fields[k].Known = k != target;
     calc.Fields[target].ValueText = "earlier";
     rig.form.edits[target] = "earlier";
     calc.TargetField = target;
     calc.ReadyToSolve = true;
-    calc.RateSummary = "earlier 7";
-    calc.TotalSummary = "earlier 8";
-    calc.InterestSummary = "earlier 9";
-    calc.LastPaymentSummary = "earlier 10";
+    MarkSummaries(calc, "earlier");
     calc.HideSummary();
     rig.form.log.clear();
     rig.problems.shown.clear();

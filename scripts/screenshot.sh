@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Takes a picture of the instalment form under Xvfb after a computed principal
-# with the whole table shown. Not a test: a look at the form as a user sees it.
+# Takes a picture of the instalment form under Xvfb after a computed payment
+# with the whole table shown: a look at the form as a user sees it.
 # Usage: form_screenshot.sh PATH-TO-SOLVIRA OUTPUT.png
 set -uo pipefail
-source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/../tests/system/xvfb_session.sh"
 
 [[ $# -eq 2 ]] || fail "usage: $0 PATH-TO-SOLVIRA OUTPUT.png"
 need_tools Xvfb xdotool import
@@ -12,7 +12,11 @@ start_program "$1"
 
 sleep 3.2  # until the splash picture is gone
 choose_twelve_payments_a_year
-enter_fields 1 12 888.49
+enter_fields 1 12
+# Tab to the checked target button, then Up makes the payment the target and
+# puts the focus into the principal's box.
+xdotool key --delay 150 Tab Tab Up
+enter_fields 10000
 click_toolbar_button 200  # "Tabel over forløbet"
 xdotool mousemove --window "$wid" 600 300
 sleep 0.5
