@@ -86,11 +86,13 @@ void Calculator::LookUpRow(const std::string& text) {
     // A table cut short, or a count typed again since the table was built, can
     // leave fewer rows than the count: only rows that stand in the table are
     // shown.
-    const std::int32_t highest =
-        std::max(0, std::min(Fields[FIELD_COUNT].ToTerm, LastRowIn(TableLines)));
+    const std::int32_t highest = std::min(Fields[FIELD_COUNT].ToTerm, LastRowIn(TableLines));
+    if (TableLines.empty() || highest < 0) {
+        ShowProblem("Vis ydelse nr: der er ingen tabel over forløbet");
+        return;
+    }
     const IntReading reading = ParseInteger(text);
-    if (TableLines.empty() || reading.errorPos != 0 || reading.value < 0 ||
-        reading.value > highest) {
+    if (reading.errorPos != 0 || reading.value < 0 || reading.value > highest) {
         ShowProblem("Vis ydelse nr: skriv et tal fra 0 til " + std::to_string(highest));
         return;
     }

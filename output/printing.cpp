@@ -25,7 +25,7 @@ PrintLayout MeasurePage(QPrinter& printer, const QFont& printFont, std::int32_t 
     return MeasureLayout(metrics.height(), printer.logicalDpiY(), printer.height(), lineCount);
 }
 
-void PrintReportPages(QPrinter& printer, const LineList& reportLines, const QFont& font) {
+PrintResult PrintReportPages(QPrinter& printer, const LineList& reportLines, const QFont& font) {
     const QFont printFont = PrintFont(font);
     PrintLayout layout =
         MeasurePage(printer, printFont, static_cast<std::int32_t>(reportLines.size()));
@@ -33,7 +33,7 @@ void PrintReportPages(QPrinter& printer, const LineList& reportLines, const QFon
                                     printer.fromPage(), printer.toPage());
 
     QPainter painter;
-    if (!painter.begin(&printer)) return;  // Qt has reported why
+    if (!painter.begin(&printer)) return PrintResult::PrinterFailed;
     painter.setFont(printFont);
     const int ascent = painter.fontMetrics().ascent();
     ResetPageCursor(layout);
@@ -44,10 +44,11 @@ void PrintReportPages(QPrinter& printer, const LineList& reportLines, const QFon
         },
         [&] { printer.newPage(); });
     painter.end();
+    return PrintResult::Printed;
 }
 
-void PrintReport(QPrinter& printer, QWidget* dialogParent, const LineList& reportLines,
-                 const QFont& font) {
+PrintResult PrintReport(QPrinter& printer, QWidget* dialogParent, const LineList& reportLines,
+                        const QFont& font) {
     const std::int32_t lineCount = static_cast<std::int32_t>(reportLines.size());
     const PrintLayout layout = MeasurePage(printer, PrintFont(font), lineCount);
 
@@ -59,7 +60,7 @@ void PrintReport(QPrinter& printer, QWidget* dialogParent, const LineList& repor
     const std::int32_t maxPage = IntMax(layout.PageCount, 1);
     dialog.setMinMax(1, maxPage);
     dialog.setFromTo(1, IntMax(IntMin(DefaultToPage(lineCount, layout.LinesPerPage), maxPage), 1));
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
 
-    PrintReportPages(printer, reportLines, font);
+    return PrintReportPages(printer, reportLines, font);
 }

@@ -9,14 +9,19 @@ class QFont;
 class QPrinter;
 class QWidget;
 
+enum class PrintResult { Printed, Cancelled, PrinterFailed };
+
 // Proposes pages 1 to DefaultToPage in the print dialog and, unless the user
-// cancels, prints what was chosen there.
-void PrintReport(QPrinter& printer, QWidget* dialogParent, const LineList& reportLines,
-                 const QFont& font);
+// cancels, prints what was chosen there. The dialog offers the system's
+// printers and Qt's PDF printer, which is how a report is printed to a file.
+PrintResult PrintReport(QPrinter& printer, QWidget* dialogParent, const LineList& reportLines,
+                        const QFont& font);
 
 // Prints the lines on the printer as it stands: all pages, or the page range it
-// holds (QPrinter::PageRange with fromPage() and toPage()). No dialog.
-void PrintReportPages(QPrinter& printer, const LineList& reportLines, const QFont& font);
+// holds (QPrinter::PageRange with fromPage() and toPage()). No dialog. Fails
+// only when the printer cannot start the job (an output file that cannot be
+// written, a printer that has gone).
+PrintResult PrintReportPages(QPrinter& printer, const LineList& reportLines, const QFont& font);
 
 // The printer font for the screen font: the same font at its point size. A
 // font set in pixels is taken at 96 pixels an inch (13 pixels give 10 points).

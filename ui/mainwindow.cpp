@@ -117,7 +117,10 @@ QWidget* TForm1::ClientArea() const { return client_; }
 QTextEdit* TForm1::HiddenMemo() const { return memo1_; }
 
 void TForm1::PrintReport() {
-    ::PrintReport(*printer_, this, calc_.ReportLines, memo1_->font());
+    if (::PrintReport(*printer_, this, calc_.ReportLines, memo1_->font()) ==
+        PrintResult::PrinterFailed) {
+        calc_.ShowProblem("Udskrivningen kunne ikke startes");
+    }
     activateWindow();  // back from the print dialog, also where no window manager does it
 }
 

@@ -269,16 +269,23 @@ TEST(RowLookupMore, CountSmallerThanTableBoundsTheLookup) {
     EXPECT_TRUE(rig.form.tableView.empty());
 }
 
-TEST(RowLookupMore, EmptyTableRefusesEveryNumber) {
+// No table (none built yet, emptied by a new entry, or a course too long for
+// one), or a count below 0 typed since: there is no row to offer.
+TEST(RowLookupMore, WithoutRowsEveryNumberIsRefused) {
+    const std::string kNoTable = "Vis ydelse nr: der er ingen tabel over forløbet";
     Rig rig;
     PrepareTable(rig, 1, 12, 888.49L, 10000);
-    for (const char* text : {"0", "1"}) {
+    for (const char* text : {"0", "1", "x"}) {
         rig.problems.shown.clear();
         rig.calc.LookUpRow(text);
-        EXPECT_EQ(rig.problems.shown,
-                  std::vector<std::string>{"Vis ydelse nr: skriv et tal fra 0 til 0"})
-            << text;
+        EXPECT_EQ(rig.problems.shown, std::vector<std::string>{kNoTable}) << text;
     }
+
+    rig.calc.BuildScheduleTable();
+    rig.calc.Fields[FIELD_COUNT].ToTerm = -1;
+    rig.problems.shown.clear();
+    rig.calc.LookUpRow("0");
+    EXPECT_EQ(rig.problems.shown, std::vector<std::string>{kNoTable});
     EXPECT_TRUE(rig.form.tableView.empty());
 }
 

@@ -126,6 +126,7 @@ private slots:
     void initTestCase();
     void printFontIsTenPointCourierNew();
     void allPagesHoldEveryLineOnceInOrder();
+    void printerThatCannotStartIsAFailure();
     void pageRangePrintsOnlyItsLines();
     void dialogProposesTheRange_data();
     void dialogProposesTheRange();
@@ -170,6 +171,13 @@ void PrintingTest::allPagesHoldEveryLineOnceInOrder() {
     for (int page = 0; page < pages.size(); ++page) {
         QCOMPARE(pages[page], ExpectedPage(report_, page * perPage, (page + 1) * perPage));
     }
+}
+
+void PrintingTest::printerThatCannotStartIsAFailure() {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, dir_.filePath("no-such-folder/report.pdf"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
+    QCOMPARE(PrintReportPages(printer, report_, ScreenFont()), PrintResult::PrinterFailed);
 }
 
 void PrintingTest::pageRangePrintsOnlyItsLines() {
@@ -228,9 +236,10 @@ void PrintingTest::dialogProposesTheRange() {
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
     });
-    PrintReport(printer, nullptr, report_, ScreenFont());
+    const PrintResult result = PrintReport(printer, nullptr, report_, ScreenFont());
 
     QVERIFY(seen);
+    QCOMPARE(result, accept ? PrintResult::Printed : PrintResult::Cancelled);
     if (accept) {
         QCOMPARE(PdfPageCount(pdf), layout.PageCount);
     } else {
