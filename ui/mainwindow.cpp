@@ -15,6 +15,7 @@
 #include "output/printing.h"
 #include "ui/aboutbox.h"
 #include "ui/guidewindow.h"
+#include "ui/headingdialog.h"
 #include "ui/instalmentform.h"
 #include "ui/pictures.h"
 #include "ui/splash_jpeg.h"
@@ -106,10 +107,12 @@ void TForm1::BuildMenu() {
     item(hjaelp, "Omprogrammet2", QStringLiteral("&Om programmet"), &TForm1::Omprogrammet2Click);
 }
 
-void TForm1::Connect(TAboutBox& aboutBox, TForm4& form4, TForm5& form5) {
+void TForm1::Connect(TAboutBox& aboutBox, TForm4& form4, TForm5& form5, TOverskrif& overskrif) {
     aboutBox_ = &aboutBox;
     form4_ = &form4;
     form5_ = &form5;
+    for (QDialog* small : std::initializer_list<QDialog*>{&aboutBox, &form5, &overskrif})
+        connect(small, &QDialog::finished, this, &TForm1::SmallWindowClosed);
 }
 
 QWidget* TForm1::ClientArea() const { return client_; }
@@ -141,7 +144,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && activationOwed_) {
+        activationOwed_ = false;
+        FormActivate();
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -169,6 +175,15 @@ void TForm1::FormResize() {
 void TForm1::FormActivate() {
     setWindowTitle(kTitlePrefix + (aboutBox_ ? aboutBox_->VersionText() : QString()));
     calc_.CalcBlocked = false;
+}
+
+void TForm1::SmallWindowClosed() {
+    if (isActiveWindow()) {
+        activationOwed_ = false;
+        FormActivate();
+    } else {
+        activationOwed_ = true;
+    }
 }
 
 void TForm1::FormClose() { calc_.CalcBlocked = true; }

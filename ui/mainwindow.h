@@ -14,13 +14,14 @@ class QTimer;
 class TAboutBox;
 class TForm4;
 class TForm5;
+class TOverskrif;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(Calculator& calc);
     ~TForm1() override;
-    void Connect(TAboutBox& aboutBox, TForm4& form4, TForm5& form5);
+    void Connect(TAboutBox& aboutBox, TForm4& form4, TForm5& form5, TOverskrif& overskrif);
 
     QWidget* ClientArea() const;
     // The hidden rich-text box: the vehicle of the clipboard copy and the
@@ -44,6 +45,9 @@ private:
     void FormShow();
     void FormResize();
     void FormActivate();
+    // A small window has closed: the main window's next activation, or this
+    // one if it is already active, runs FormActivate.
+    void SmallWindowClosed();
     void FormClose();
     void Timer1Timer();
     void PlaceSplash();
@@ -65,4 +69,8 @@ private:
     QTimer* timer1_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     bool shown_ = false;
+    // FormActivate runs on the first activation and after a small window has
+    // closed, not when a message box, the print dialog or another program
+    // gives the activation back.
+    bool activationOwed_ = true;
 };

@@ -5,12 +5,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QtTest>
 #include <memory>
 
 #include "tests/engine/fake_form.h"
 #include "tests/ui/modal_helpers.h"
+#include "ui/messagebox_problems.h"
 #include "ui/program.h"
 
 class MainWindowTest : public QObject {
@@ -20,6 +26,8 @@ private slots:
     void cleanup();
 
     void titleAndCalcBlockedFollowActivation();
+    void problemBoxClosingKeepsCalcBlocked();
+    void headingDialogClosingClearsCalcBlocked();
     void closingSetsCalcBlocked();
     void firstShowCoversTheWorkArea();
     void resizeKeepsMinimumAndMovesToCorner_data();
@@ -36,18 +44,45 @@ private slots:
 
 private:
     QAction* Action(const char* name) { return program_->Form1.findChild<QAction*>(name); }
+    void ShowProgram(ProblemSink& problems);
+    // Another window of the program is active for a while, then the main window again.
+    void ActivateOtherAndBack();
+    // Opens the guide from the menu and closes it with its OK button.
+    void OpenAndCloseGuide();
 
     RecordingProblems problems_;
+    MessageBoxProblems boxes_;
     std::unique_ptr<Program> program_;
 };
 
 const QString kTitle = QStringLiteral("   Solvira     Version 060212");
 
-void MainWindowTest::init() {
-    program_ = std::make_unique<Program>(problems_);
+void MainWindowTest::init() { ShowProgram(problems_); }
+
+void MainWindowTest::ShowProgram(ProblemSink& problems) {
+    program_.reset();
+    program_ = std::make_unique<Program>(problems);
     program_->Form1.show();
     program_->Form1.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&program_->Form1));
+}
+
+void MainWindowTest::ActivateOtherAndBack() {
+    QWidget other;
+    other.setGeometry(10, 10, 100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    program_->Form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program_->Form1));
+    QCoreApplication::processEvents();
+}
+
+void MainWindowTest::OpenAndCloseGuide() {
+    const bool closed = WithModal([&] { Action("Vejledning1")->trigger(); },
+                                  [](QWidget* modal) { modal->findChild<QPushButton*>("OKBtn")->click(); });
+    QVERIFY(closed);
+    QVERIFY(WaitUntilActive(&program_->Form1));
 }
 
 void MainWindowTest::cleanup() {
@@ -61,17 +96,69 @@ void MainWindowTest::titleAndCalcBlockedFollowActivation() {
     QCOMPARE(kTitle.mid(15), program_->AboutBox.VersionText());
     QVERIFY(!program_->calc.CalcBlocked);
 
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
     form1.setWindowTitle("changed");
     program_->calc.CalcBlocked = true;
+    ActivateOtherAndBack();
+    QCOMPARE(form1.windowTitle(), QString("changed"));
+    QVERIFY(program_->calc.CalcBlocked);
 
-    form1.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    OpenAndCloseGuide();
     QTRY_COMPARE(form1.windowTitle(), kTitle);
     QVERIFY(!program_->calc.CalcBlocked);
+}
+
+// After a failed calculation the "Ups " box closes and the main window is
+// active again; the table stays blocked.
+void MainWindowTest::problemBoxClosingKeepsCalcBlocked() {
+    ShowProgram(boxes_);
+    TForm1& form1 = program_->Form1;
+    TForm4& form4 = program_->Form4;
+    Action("N12ydelserprr2")->trigger();
+    auto edit = [&](int k) { return form4.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k)); };
+    form4.findChild<QRadioButton*>("RadioButton2")->click();
+    QTRY_COMPARE(QApplication::focusWidget(), edit(1));
+    for (const auto& [k, text] : {std::pair{1, "1"}, std::pair{3, "100"}}) {
+        QTest::keyClicks(edit(k), QString::fromLatin1(text));
+        QTest::keyClick(edit(k), Qt::Key_Return);
+    }
+    QCOMPARE(QApplication::focusWidget(), edit(4));
+    QTest::keyClicks(edit(4), QStringLiteral("10000"));
+
+    // A payment that cannot repay the principal: the count cannot be found.
+    QString shown;
+    const bool closed = WithModal([&] { QTest::keyClick(edit(4), Qt::Key_Return); },
+                                  [&](QWidget* modal) {
+                                      auto* box = qobject_cast<QMessageBox*>(modal);
+                                      QVERIFY(box);
+                                      shown = box->windowTitle() + "|" + box->text();
+                                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                                  });
+    QVERIFY(closed);
+    QCOMPARE(shown, QString("Ups |Fejl i inddata"));
+    QVERIFY(WaitUntilActive(&form1));
+    QCoreApplication::processEvents();
+    QVERIFY(program_->calc.CalcBlocked);
+
+    form4.findChild<QToolButton*>("SpeedButton3")->click();
+    QVERIFY(form4.findChild<QPlainTextEdit*>("Memo1")->toPlainText().isEmpty());
+}
+
+void MainWindowTest::headingDialogClosingClearsCalcBlocked() {
+    TForm1& form1 = program_->Form1;
+    Action("N12ydelserprr2")->trigger();
+    program_->calc.CalcBlocked = true;
+    form1.setWindowTitle("changed");
+    const bool closed = WithModal(
+        [&] { QTest::mouseClick(program_->Form4.findChild<QToolButton*>("SpeedButton2"), Qt::LeftButton); },
+        [&](QWidget* modal) {
+            QCOMPARE(modal, static_cast<QWidget*>(&program_->Overskrif));
+            QVERIFY(program_->calc.CalcBlocked);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+    QVERIFY(closed);
+    QVERIFY(WaitUntilActive(&form1));
+    QTRY_VERIFY(!program_->calc.CalcBlocked);
+    QCOMPARE(form1.windowTitle(), kTitle);
 }
 
 void MainWindowTest::closingSetsCalcBlocked() {
@@ -116,7 +203,8 @@ void MainWindowTest::resizeKeepsMinimumAndMovesToCorner() {
 }
 
 // While a failed calculation blocks, a resize leaves the instalment form as it
-// was; the next activation unblocks, and the next resize refits it.
+// was, also after another window has been active; closing the guide window
+// unblocks, and the next resize refits it.
 void MainWindowTest::blockedCalculationKeepsTheFormSize() {
     TForm1& form1 = program_->Form1;
     QWidget& form4 = program_->Form4;
@@ -133,12 +221,13 @@ void MainWindowTest::blockedCalculationKeepsTheFormSize() {
     QTRY_COMPARE(form1.size(), QSize(900, 650));
     QCOMPARE(form4.size(), before);
 
-    QWidget other;
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    form1.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    ActivateOtherAndBack();
+    QVERIFY(program_->calc.CalcBlocked);
+    form1.resize(880, 640);
+    QTRY_COMPARE(form1.size(), QSize(880, 640));
+    QCOMPARE(form4.size(), before);
+
+    OpenAndCloseGuide();
     QTRY_VERIFY(!program_->calc.CalcBlocked);
     form1.resize(850, 620);
     QTRY_COMPARE(form1.size(), QSize(850, 620));
@@ -225,8 +314,10 @@ void MainWindowTest::frequencyItemsSelectTheFrequency() {
 
 // Ctrl+P reaches the menu item from a box inside the embedded form, before
 // any calculation; whatever modal window printing opens is closed again.
+// Coming back from the print dialog is no activation that unblocks.
 void MainWindowTest::ctrlPPrintsFromInsideTheForm() {
     program_->Form4.show();
+    program_->calc.CalcBlocked = true;
     auto* box = new QLineEdit(&program_->Form4);
     box->show();
     box->setFocus();
@@ -236,6 +327,8 @@ void MainWindowTest::ctrlPPrintsFromInsideTheForm() {
     QCOMPARE(printed.size(), 1);
     QCOMPARE(box->text(), QString());
     QTRY_COMPARE(QApplication::activeWindow(), &program_->Form1);
+    QCoreApplication::processEvents();
+    QVERIFY(program_->calc.CalcBlocked);
 }
 
 void MainWindowTest::helpItemsOpenTheirWindows_data() {
