@@ -62,6 +62,7 @@ private slots:
     void rens_data();
     void rens();
     void okWithTwoFieldsComplains();
+    void enterOnTheFocusedOkPressesIt();
     void okWithFourFieldsComputesTheTarget();
     void flatButtonsLeaveTheFocus();
     void tableAfterFailedAndSuccessfulCalculation();
@@ -379,6 +380,24 @@ void InstalmentFormTest::okWithTwoFieldsComplains() {
     QCOMPARE(Calc().ExitCount, 2);  // leaving Edit1 and Edit3 each counted once
     QCOMPARE(problems_.shown, std::vector<std::string>{kTooFew});
     QVERIFY(Calc().Fields[1].Known && Calc().Fields[3].Known);
+}
+
+// OK is reached by Tab; Return, keypad Enter and Space each press it there.
+void InstalmentFormTest::enterOnTheFocusedOkPressesIt() {
+    Edit(1)->setText(QStringLiteral("1"));
+    Edit(3)->setText(QStringLiteral("888.49"));
+    ClickInto(Edit(4));
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QTest::keyClick(Focused(), Qt::Key_Tab);
+    QWidget* ok = Child<QWidget>("BitBtn1");
+    QCOMPARE(Focused(), ok);
+    std::vector<std::string> expected;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(ok, key);
+        expected.push_back(kTooFew);
+        QCOMPARE(problems_.shown, expected);
+        QCOMPARE(Focused(), ok);
+    }
 }
 
 void InstalmentFormTest::okWithFourFieldsComputesTheTarget() {
