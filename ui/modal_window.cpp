@@ -1,6 +1,7 @@
 #include "ui/modal_window.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -29,4 +30,12 @@ void TModalWindow::changeEvent(QEvent* event) {
         activatePending_ = false;
         FormActivate();
     }
+}
+
+void TModalWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

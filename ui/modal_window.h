@@ -16,6 +16,8 @@ protected:
     virtual void FormActivate() {}
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Esc closes only a window with a cancel button, which handles it itself.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool activatePending_ = false;
