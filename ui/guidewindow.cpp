@@ -1,5 +1,7 @@
 #include "ui/guidewindow.h"
 
+#include <QTextBlock>
+
 #include "engine/calculator.h"
 #include "ui_guidewindow.h"
 
@@ -36,8 +38,11 @@ void TForm5::FillGuide() {
     memo->hide();
     memo->clear();
     for (const std::string& line : calc_.GuideLines) memo->appendPlainText(QString::fromStdString(line));
-    memo->moveCursor(QTextCursor::Start);
+    QTextCursor caret(memo->document()->firstBlock());
+    caret.movePosition(QTextCursor::EndOfBlock);
+    memo->setTextCursor(caret);
     memo->show();
+    memo->ensureCursorVisible();
 }
 
 void TForm5::OKBtnClick() { accept(); }

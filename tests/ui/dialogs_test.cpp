@@ -27,6 +27,7 @@ private slots:
     void ownerIsActiveAgainWithItsFocus();
 
     void guideShowsTheSameSevenLinesEveryTime();
+    void escLeavesGuideAndAboutBoxOpen();
 
     void aboutBoxTexts();
 
@@ -203,8 +204,12 @@ void DialogsTest::guideShowsTheSameSevenLinesEveryTime() {
     for (int opening = 1; opening <= 3; ++opening) {
         const bool closed = ExecWith(guide, [&] {
             QCOMPARE(memo->toPlainText().split('\n'), expected);
-            QCOMPARE(memo->textCursor().blockNumber(), 0);
+            const QTextCursor caret = memo->textCursor();
+            QCOMPARE(caret.blockNumber(), 0);
+            QVERIFY(caret.atBlockEnd());
+            QVERIFY(!caret.hasSelection());
             QCOMPARE(memo->verticalScrollBar()->value(), 0);
+            QCOMPARE(memo->horizontalScrollBar()->value(), 0);
             QVERIFY(memo->isVisible());
             QCOMPARE(QApplication::focusWidget(), Button(guide, "OKBtn"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
@@ -214,6 +219,25 @@ void DialogsTest::guideShowsTheSameSevenLinesEveryTime() {
         QCOMPARE(guide.result(), int(QDialog::Accepted));
         QCOMPARE(calc.GuideLines.size(), std::size_t(7));
         for (int i = 0; i < 7; ++i) QCOMPARE(QString::fromStdString(calc.GuideLines[i]), expected[i]);
+    }
+}
+
+// Neither window has a cancel button: Esc leaves it open, its OK button closes it.
+void DialogsTest::escLeavesGuideAndAboutBoxOpen() {
+    Calculator calc;
+    TForm5 guide(calc, owner_);
+    TAboutBox about(owner_);
+    const std::pair<QDialog*, const char*> windows[] = {{&guide, "OKBtn"}, {&about, "OKButton"}};
+    for (const auto& [dialog, okName] : windows) {
+        const char* name = dialog->metaObject()->className();
+        const bool closed = ExecWith(*dialog, [&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            QVERIFY2(dialog->isVisible(), name);
+            Button(*dialog, okName)->click();
+        });
+        QVERIFY2(closed, name);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
     }
 }
 
