@@ -544,13 +544,7 @@ void InstalmentFormTest::newFrequencyLeavesTheTableView() {
 void InstalmentFormTest::noExitOnMereDeactivation() {
     QTest::keyClicks(Edit(1), QStringLiteral("1"));
 
-    QWidget other;
-    other.setGeometry(10, 10, 100, 100);
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    program_->Form1.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program_->Form1));
+    QVERIFY(ActivateAnotherAndBack(program_->Form1));
     QCOMPARE(Focused(), Edit(1));
 
     QMenu popup;

@@ -46,7 +46,6 @@ private:
     QAction* Action(const char* name) { return program_->Form1.findChild<QAction*>(name); }
     void ShowProgram(ProblemSink& problems);
     // Another window of the program is active for a while, then the main window again.
-    void ActivateOtherAndBack();
     // Opens the guide from the menu and closes it with its OK button.
     void OpenAndCloseGuide();
 
@@ -65,17 +64,6 @@ void MainWindowTest::ShowProgram(ProblemSink& problems) {
     program_->Form1.show();
     program_->Form1.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&program_->Form1));
-}
-
-void MainWindowTest::ActivateOtherAndBack() {
-    QWidget other;
-    other.setGeometry(10, 10, 100, 100);
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    program_->Form1.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program_->Form1));
-    QCoreApplication::processEvents();
 }
 
 void MainWindowTest::OpenAndCloseGuide() {
@@ -98,7 +86,7 @@ void MainWindowTest::titleAndCalcBlockedFollowActivation() {
 
     form1.setWindowTitle("changed");
     program_->calc.CalcBlocked = true;
-    ActivateOtherAndBack();
+    QVERIFY(ActivateAnotherAndBack(program_->Form1));
     QCOMPARE(form1.windowTitle(), QString("changed"));
     QVERIFY(program_->calc.CalcBlocked);
 
@@ -221,7 +209,7 @@ void MainWindowTest::blockedCalculationKeepsTheFormSize() {
     QTRY_COMPARE(form1.size(), QSize(900, 650));
     QCOMPARE(form4.size(), before);
 
-    ActivateOtherAndBack();
+    QVERIFY(ActivateAnotherAndBack(program_->Form1));
     QVERIFY(program_->calc.CalcBlocked);
     form1.resize(880, 640);
     QTRY_COMPARE(form1.size(), QSize(880, 640));

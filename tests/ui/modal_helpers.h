@@ -28,6 +28,20 @@ inline bool ExecWith(QDialog& dialog, const std::function<void()>& steps) {
     return closedBySteps;
 }
 
+// Makes another window of the program active, then `window` again: the window
+// loses its activation only for a while.
+inline bool ActivateAnotherAndBack(QWidget& window) {
+    QWidget other;
+    other.setGeometry(10, 10, 100, 100);
+    other.show();
+    other.activateWindow();
+    if (!QTest::qWaitForWindowActive(&other)) return false;
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 // Runs `open` (which shows some modal window and returns when it closes) with
 // `steps` run inside the modal window once it is active; closes it if the
 // steps did not. Tells whether the steps closed it.
