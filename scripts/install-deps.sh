@@ -29,7 +29,13 @@ fi
 # The tests run the number texts under a Danish locale too.
 if ! locale -a 2>/dev/null | grep -qi '^da_DK\.utf-\?8$'; then
   echo "Generating the locale da_DK.UTF-8"
-  "${sudo_cmd[@]}" sed -i 's/^# *\(da_DK.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^da_DK.UTF-8 UTF-8' /etc/locale.gen || echo 'da_DK.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
-  "${sudo_cmd[@]}" locale-gen >/dev/null
+  if [ -f /etc/locale.gen ]; then
+    "${sudo_cmd[@]}" sed -i 's/^# *\(da_DK.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^da_DK.UTF-8 UTF-8' /etc/locale.gen || echo 'da_DK.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo_cmd[@]}" locale-gen >/dev/null
+  fi
+  # Ubuntu's locale-gen takes the locale as an argument instead.
+  if ! locale -a 2>/dev/null | grep -qi '^da_DK\.utf-\?8$'; then
+    "${sudo_cmd[@]}" locale-gen da_DK.UTF-8 >/dev/null
+  fi
 fi
