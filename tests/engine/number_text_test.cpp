@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -75,6 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RealToText, WidthIsCappedAt255) {
     EXPECT_EQ(RealToText(1.0L, 300, 2), Blanks(251) + "1.00");
+}
+
+// A negative width adds no blanks and leaves the exponent form its two digits.
+TEST(RealToText, ExtremeWidthsAreClamped) {
+    constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
+    for (std::int32_t width : {kLowest, kLowest + 7, -1, 0}) {
+        SCOPED_TRACE(width);
+        EXPECT_EQ(RealToText(1.5L, width, -1), " 1.5E+0000");
+        EXPECT_EQ(RealToText(-1e40L, width, 2), "-1.0E+0040");
+        EXPECT_EQ(RealToText(1.5L, width, 2), "1.50");
+    }
+    EXPECT_EQ(RealToText(1.5L, kHighest, -1), Blanks(231) + " 1.50000000000000000E+0000");
+    EXPECT_EQ(RealToText(1.5L, kHighest, 2), Blanks(251) + "1.50");
 }
 
 TEST(RealToText, DecimalsAreCappedAt216) {
