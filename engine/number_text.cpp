@@ -98,7 +98,8 @@ std::string ExponentText(long double x, int significant) {
 }  // namespace
 
 std::string RealToText(long double x, std::int32_t width, std::int32_t decimals) {
-    width = std::min(width, 255);
+    // A negative width pads nothing, as a width of 0.
+    width = std::clamp(width, 0, 255);
     if (std::isnan(x)) return PadLeft("Nan", width);
     if (std::isinf(x)) return PadLeft(x > 0 ? "+Inf" : "-Inf", width);
     if (decimals >= 0 && fabsl(x) < 1e36L) return PadLeft(FixedText(x, std::min(decimals, 216)), width);

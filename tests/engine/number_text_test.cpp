@@ -88,7 +88,7 @@ TEST(RealToText, ExtremeWidthsAreClamped) {
         EXPECT_EQ(RealToText(-1e40L, width, 2), "-1.0E+0040");
         EXPECT_EQ(RealToText(1.5L, width, 2), "1.50");
     }
-    EXPECT_EQ(RealToText(1.5L, kHighest, -1), Blanks(231) + " 1.50000000000000000E+0000");
+    EXPECT_EQ(RealToText(1.5L, kHighest, -1), Blanks(229) + " 1.50000000000000000E+0000");
     EXPECT_EQ(RealToText(1.5L, kHighest, 2), Blanks(251) + "1.50");
 }
 
