@@ -8,6 +8,10 @@
 
 namespace {
 
+// A header alone can claim up to 65535 x 65535 pixels; filling that from too
+// little data takes seconds and gigabytes, so larger pictures are refused.
+constexpr JDIMENSION kMaxSide = 4096;
+
 // libjpeg's default error handler ends the process; this one jumps back to the
 // decoder instead and keeps count of the warnings.
 struct ErrorManager {
@@ -44,6 +48,10 @@ bool Decode(const QByteArray& data, QImage* image) {
     jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&cinfo, TRUE);
+    if (cinfo.image_width > kMaxSide || cinfo.image_height > kMaxSide) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
     cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&cinfo);
     *image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),

@@ -1,5 +1,7 @@
 // The splash picture: the embedded one decodes, damaged ones are refused
 // without ending the process.
+#include <QBuffer>
+#include <QColor>
 #include <QtTest>
 
 #include "ui/splash_jpeg.h"
@@ -10,6 +12,9 @@ private slots:
     void embeddedPictureDecodes();
     void damagedPictureIsRefused_data();
     void damagedPictureIsRefused();
+    void oversizedPictureIsRefused_data();
+    void oversizedPictureIsRefused();
+    void largestAllowedPictureDecodes();
 };
 
 void SplashTest::embeddedPictureDecodes() {
@@ -58,6 +63,54 @@ void SplashTest::damagedPictureIsRefused_data() {
 void SplashTest::damagedPictureIsRefused() {
     QFETCH(QByteArray, data);
     QVERIFY(!DecodeJpeg(data).has_value());
+}
+
+// The picture with the width and height in its frame header replaced.
+static QByteArray WithClaimedSize(QByteArray jpeg, int width, int height) {
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (sof < 0) return {};
+    jpeg[sof + 5] = static_cast<char>(height >> 8);
+    jpeg[sof + 6] = static_cast<char>(height & 0xFF);
+    jpeg[sof + 7] = static_cast<char>(width >> 8);
+    jpeg[sof + 8] = static_cast<char>(width & 0xFF);
+    return jpeg;
+}
+
+// A well-formed picture of the given size, made with Qt's own JPEG writer.
+static QByteArray EncodedPicture(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(QColor(40, 90, 160));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return jpeg;
+}
+
+// Pictures above 4096 x 4096 are refused before decoding: a header alone can
+// claim 65000 x 65000, which would take seconds and gigabytes to fill.
+void SplashTest::oversizedPictureIsRefused_data() {
+    QTest::addColumn<QByteArray>("data");
+    const QByteArray good = SplashJpegData();
+    QVERIFY(!WithClaimedSize(good, 65000, 65000).isEmpty());
+    QTest::newRow("header claiming 65000 x 65000") << WithClaimedSize(good, 65000, 65000);
+    QTest::newRow("header claiming 65000 x 220") << WithClaimedSize(good, 65000, 220);
+    QTest::newRow("well-formed 4097 x 8") << EncodedPicture(4097, 8);
+    QTest::newRow("well-formed 8 x 4097") << EncodedPicture(8, 4097);
+}
+
+void SplashTest::oversizedPictureIsRefused() {
+    QFETCH(QByteArray, data);
+    QVERIFY(!data.isEmpty());
+    QVERIFY(!DecodeJpeg(data).has_value());
+}
+
+void SplashTest::largestAllowedPictureDecodes() {
+    for (const QSize size : {QSize(4096, 8), QSize(8, 4096)}) {
+        const std::optional<QImage> picture = DecodeJpeg(EncodedPicture(size.width(), size.height()));
+        QVERIFY(picture.has_value());
+        QCOMPARE(picture->size(), size);
+    }
 }
 
 QTEST_MAIN(SplashTest)
