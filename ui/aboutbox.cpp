@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "ui/pictures.h"
+#include "ui/program_icon.h"
 #include "ui_aboutbox.h"
 
 namespace {
@@ -40,7 +40,7 @@ TAboutBox::TAboutBox(QWidget* owner) : TModalWindow(owner), ui_(std::make_unique
     QFont system(QStringLiteral("System"));
     system.setPixelSize(13);
     setFont(system);
-    ui_->ProgramIcon->setPixmap(DrawnIcon(Picture::Program).pixmap(32, 32));
+    ui_->ProgramIcon->setPixmap(ProgramIcon().pixmap(32, 32));
     ui_->ProductName->setFont(SansSerif(24, true));
     ui_->Version->setFont(SansSerif(11, true));
     ui_->Comments->setFont(SansSerif(16, true));

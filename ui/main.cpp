@@ -1,12 +1,12 @@
 #include <QApplication>
 
 #include "ui/messagebox_problems.h"
-#include "ui/pictures.h"
+#include "ui/program_icon.h"
 #include "ui/program.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(DrawnIcon(Picture::Program));
+    QApplication::setWindowIcon(ProgramIcon());
     MessageBoxProblems problems;
     Program program(problems);
     program.Form1.show();

@@ -17,7 +17,7 @@
 #include "ui/guidewindow.h"
 #include "ui/headingdialog.h"
 #include "ui/instalmentform.h"
-#include "ui/pictures.h"
+#include "ui/program_icon.h"
 #include "ui/splash_jpeg.h"
 
 namespace {
@@ -35,7 +35,7 @@ TForm1::TForm1(Calculator& calc)
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(DrawnIcon(Picture::Program));
+    setWindowIcon(ProgramIcon());
     QFont courier(QStringLiteral("Courier New"));
     courier.setPixelSize(13);
     setFont(courier);

@@ -92,24 +92,6 @@ void DrawCancel(QPainter& p) {
     p.drawLine(QPointF(19, 5), QPointF(5, 19));
 }
 
-// A pocket calculator showing a percent sign.
-void DrawProgram(QPainter& p) {
-    p.setPen(QPen(QColor(20, 30, 70), 1.0));
-    p.setBrush(QColor(40, 70, 150));
-    p.drawRoundedRect(QRectF(3.5, 1.5, 17, 21), 2.5, 2.5);
-    p.setBrush(QColor(200, 230, 200));
-    p.drawRect(QRectF(5.5, 3.5, 13, 6));
-    p.setPen(QPen(QColor(20, 60, 20), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(14.5, 8.5), QPointF(17.5, 4.5));
-    p.drawEllipse(QRectF(13.6, 4.4, 1.4, 1.4));
-    p.drawEllipse(QRectF(17.0, 7.2, 1.4, 1.4));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(235, 235, 240));
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 3; ++col) p.drawRect(QRectF(5.5 + col * 4.5, 11.5 + row * 3.7, 3.5, 2.7));
-}
-
 void Draw(QPainter& p, Picture picture) {
     switch (picture) {
     case Picture::Print: DrawPrint(p); break;
@@ -119,7 +101,6 @@ void Draw(QPainter& p, Picture picture) {
     case Picture::Table: DrawTable(p); break;
     case Picture::Clear: DrawClear(p); break;
     case Picture::Cancel: DrawCancel(p); break;
-    case Picture::Program: DrawProgram(p); break;
     }
 }
 

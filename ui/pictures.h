@@ -1,9 +1,9 @@
-// The program's own small pictures, drawn in code: the toolbar buttons, the
-// dialog buttons, the about box's icon and the window icon.
+// The program's own small pictures, drawn in code: the toolbar buttons and the
+// dialog buttons.
 #pragma once
 
 #include <QIcon>
 
-enum class Picture { Print, Heading, Copy, Ok, Table, Clear, Cancel, Program };
+enum class Picture { Print, Heading, Copy, Ok, Table, Clear, Cancel };
 
 QIcon DrawnIcon(Picture picture);
