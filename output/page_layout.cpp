@@ -1,12 +1,13 @@
 #include "output/page_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::int32_t IntMax(std::int32_t a, std::int32_t b) { return std::max(a, b); }
 
 std::int32_t IntMin(std::int32_t a, std::int32_t b) { return std::min(a, b); }
 
-PrintLayout MeasureLayout(std::int32_t lineHeight, std::int32_t pixelsPerInch,
+PrintLayout MeasureLayout(std::int32_t lineHeight, std::int32_t pixelsPerInch, std::int32_t pageWidth,
                           std::int32_t pageHeight, std::int32_t lineCount) {
     PrintLayout layout;
     layout.LineHeight = IntMax(lineHeight, 1);
@@ -14,10 +15,18 @@ PrintLayout MeasureLayout(std::int32_t lineHeight, std::int32_t pixelsPerInch,
     layout.TopMargin = pixelsPerInch;
     layout.BottomMargin = pixelsPerInch;
     layout.PrintableHeight = pageHeight - layout.TopMargin - layout.BottomMargin;
+    layout.PrintableWidth = pageWidth - 2 * layout.LeftMargin;
     layout.LinesPerPage = IntMax(layout.PrintableHeight / layout.LineHeight, 1);
     layout.LineCount = lineCount;
     layout.PageCount = (lineCount + layout.LinesPerPage - 1) / layout.LinesPerPage;
     return layout;
+}
+
+double FittingPointSize(double pointSize, double lineWidth, double printableWidth) {
+    if (lineWidth <= printableWidth) return pointSize;
+    constexpr double kSmallest = 0.1;
+    const double tenths = std::floor(pointSize * std::max(printableWidth, 0.0) / lineWidth * 10);
+    return std::max(tenths / 10, kSmallest);
 }
 
 std::int32_t DefaultToPage(std::int32_t lineCount, std::int32_t linesPerPage) {
@@ -35,6 +44,13 @@ PageRun ChoosePages(const PrintLayout& layout, bool allPages, std::int32_t fromP
     if (allPages) return {1, layout.PageCount};
     // Page 0 would hold the lines before the first one; there are none.
     return {IntMax(fromPage, 1), IntMin(layout.PageCount, toPage)};
+}
+
+PageRun ChoosePagesAfterDialog(const PrintLayout& layout, bool allPages, std::int32_t fromPage,
+                               std::int32_t toPage, std::int32_t proposedToPage) {
+    if (!allPages && fromPage == 1 && toPage == proposedToPage)
+        return {1, DefaultToPage(layout.LineCount, layout.LinesPerPage)};
+    return ChoosePages(layout, allPages, fromPage, toPage);
 }
 
 void LayOutPages(PrintLayout& layout, const PageRun& run,

@@ -17,6 +17,7 @@ struct PrintLayout {
     std::int32_t TopMargin = 0;
     std::int32_t BottomMargin = 0;
     std::int32_t PrintableHeight = 0;
+    std::int32_t PrintableWidth = 0;  // between half-inch margins left and right
     std::int32_t LinesPerPage = 1;  // at least 1, also when no line fits
     std::int32_t LineCount = 0;
     std::int32_t PageCount = 0;
@@ -25,11 +26,17 @@ struct PrintLayout {
     std::int32_t CursorY = 0;
 };
 
-// Half an inch on the left, an inch at the top and the bottom, as many lines
-// of lineHeight as fit between them (at least one) and the pages that
-// lineCount lines need. The cursor is left at zero.
-PrintLayout MeasureLayout(std::int32_t lineHeight, std::int32_t pixelsPerInch,
+// Half an inch on the left and the right, an inch at the top and the bottom,
+// as many lines of lineHeight as fit between them (at least one) and the pages
+// that lineCount lines need. The cursor is left at zero.
+PrintLayout MeasureLayout(std::int32_t lineHeight, std::int32_t pixelsPerInch, std::int32_t pageWidth,
                           std::int32_t pageHeight, std::int32_t lineCount);
+
+// The point size at which a line that is lineWidth wide at pointSize fits in
+// printableWidth: pointSize itself when it fits, otherwise the size scaled down
+// in proportion and rounded down to a tenth of a point, never below a tenth.
+// So a size that does not fit always gets smaller, down to a tenth.
+double FittingPointSize(double pointSize, double lineWidth, double printableWidth);
 
 // The pages the report fills without its last line, which is always blank:
 // the last page of the proposed range. May be 0 for a report of one line.
@@ -47,6 +54,14 @@ struct PageRun {
 // starts before page 1 starts at page 1.
 PageRun ChoosePages(const PrintLayout& layout, bool allPages, std::int32_t fromPage,
                     std::int32_t toPage);
+
+// The pages to print once the paper and the printer chosen in the dialog have
+// been measured. The dialog proposed pages 1 to proposedToPage, measured
+// before; a range left at that proposal stands for the whole report and
+// becomes the proposal for the paper chosen (1 to DefaultToPage). Any other
+// choice goes to ChoosePages.
+PageRun ChoosePagesAfterDialog(const PrintLayout& layout, bool allPages, std::int32_t fromPage,
+                               std::int32_t toPage, std::int32_t proposedToPage);
 
 // Walks the line places of the pages of `run`: drawLine(index, x, y) for each
 // place that holds a report line, newPage() between two pages of the run, never

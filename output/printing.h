@@ -1,5 +1,6 @@
 // Printing the report: the print dialog with all pages or a page range, then
-// one report line per printed line in the given font.
+// one report line per printed line in the given font, made smaller where the
+// widest line would not fit between the margins.
 #pragma once
 
 #include "engine/calculator.h"
@@ -12,7 +13,8 @@ class QWidget;
 enum class PrintResult { Printed, Cancelled, PrinterFailed };
 
 // Proposes pages 1 to DefaultToPage in the print dialog and, unless the user
-// cancels, prints what was chosen there. The dialog offers the system's
+// cancels, prints what was chosen there, measured again on the printer and the
+// paper chosen (see ChoosePagesAfterDialog). The dialog offers the system's
 // printers and Qt's PDF printer, which is how a report is printed to a file.
 PrintResult PrintReport(QPrinter& printer, QWidget* dialogParent, const LineList& reportLines,
                         const QFont& font);
@@ -26,6 +28,10 @@ PrintResult PrintReportPages(QPrinter& printer, const LineList& reportLines, con
 // The printer font for the screen font: the same font at its point size. A
 // font set in pixels is taken at 96 pixels an inch (13 pixels give 10 points).
 QFont PrintFont(const QFont& screenFont);
+
+// PrintFont, made smaller (in tenths of a point) until the widest of
+// the lines fits in the printable width of the printer as it stands.
+QFont FitPrintFont(QPrinter& printer, const QFont& screenFont, const LineList& lines);
 
 // The measures of a page of the printer as it stands, for the given number of
 // lines in the print font.

@@ -1,5 +1,6 @@
 // The page arithmetic of printing: lines per page, page count, the proposed
-// range, the pages chosen and which line lands on which sheet.
+// range, the pages chosen before and after the dialog, the font size that
+// fits the width and which line lands on which sheet.
 #include <QTest>
 
 #include "output/page_layout.h"
@@ -8,8 +9,10 @@ namespace {
 
 using Sheets = std::vector<std::vector<std::int32_t>>;
 
-// 100 pixels an inch leaves 500 pixels between the margins of a 700-pixel page.
+// 100 pixels an inch leaves 500 pixels between the margins of a 700-pixel
+// page, and 500 between those of a 600-pixel width.
 constexpr std::int32_t kDpi = 100;
+constexpr std::int32_t kPageWidth = 600;
 constexpr std::int32_t kPageHeight = 700;
 
 std::vector<std::int32_t> Indexes(std::int32_t first, std::int32_t end) {
@@ -31,19 +34,24 @@ private slots:
     void pagesAndProposedRange();
     void sheets_data();
     void sheets();
+    void pagesAfterTheDialog_data();
+    void pagesAfterTheDialog();
+    void fittingPointSize_data();
+    void fittingPointSize();
     void linesAreDrawnDownTheMarginsPageByPage();
 };
 
 void PageLayoutTest::measures() {
-    const PrintLayout layout = MeasureLayout(10, kDpi, kPageHeight, 120);
+    const PrintLayout layout = MeasureLayout(10, kDpi, kPageWidth, kPageHeight, 120);
     QCOMPARE(layout.LeftMargin, 50);
     QCOMPARE(layout.TopMargin, 100);
     QCOMPARE(layout.BottomMargin, 100);
     QCOMPARE(layout.PrintableHeight, 500);
+    QCOMPARE(layout.PrintableWidth, 500);
     QCOMPARE(layout.LinesPerPage, 50);
     QCOMPARE(layout.LineCount, 120);
     QCOMPARE(layout.PageCount, 3);
-    QCOMPARE(MeasureLayout(11, kDpi, kPageHeight, 120).LinesPerPage, 45);  // 500 div 11
+    QCOMPARE(MeasureLayout(11, kDpi, kPageWidth, kPageHeight, 120).LinesPerPage, 45);  // 500 div 11
 }
 
 void PageLayoutTest::pagesAndProposedRange_data() {
@@ -71,7 +79,7 @@ void PageLayoutTest::pagesAndProposedRange() {
     QFETCH(int, pageCount);
     QFETCH(int, defaultToPage);
 
-    const PrintLayout layout = MeasureLayout(lineHeight, kDpi, pageHeight, lineCount);
+    const PrintLayout layout = MeasureLayout(lineHeight, kDpi, kPageWidth, pageHeight, lineCount);
     QCOMPARE(layout.LinesPerPage, linesPerPage);
     QCOMPARE(layout.PageCount, pageCount);
     QCOMPARE(DefaultToPage(lineCount, layout.LinesPerPage), defaultToPage);
@@ -116,15 +124,85 @@ void PageLayoutTest::sheets() {
     QFETCH(PageRun, run);
     QFETCH(Sheets, sheets);
 
-    const PrintLayout layout = MeasureLayout(lineHeight, kDpi, kPageHeight, lineCount);
+    const PrintLayout layout = MeasureLayout(lineHeight, kDpi, kPageWidth, kPageHeight, lineCount);
     const PageRun chosen = ChoosePages(layout, allPages, fromPage, toPage);
     QCOMPARE(chosen.FirstPage, run.FirstPage);
     QCOMPARE(chosen.LastPage, run.LastPage);
     QCOMPARE(SheetPlan(layout, chosen), sheets);
 }
 
+// The dialog proposed pages 1 to proposedToPage on the paper it opened with;
+// the report is then measured on the paper chosen there.
+void PageLayoutTest::pagesAfterTheDialog_data() {
+    QTest::addColumn<int>("lineHeight");
+    QTest::addColumn<int>("lineCount");
+    QTest::addColumn<bool>("allPages");
+    QTest::addColumn<int>("fromPage");
+    QTest::addColumn<int>("toPage");
+    QTest::addColumn<int>("proposedToPage");
+    QTest::addColumn<PageRun>("run");
+
+    // 1217 lines: 21 pages of 59 lines proposed on A4; 38 lines on A5 take 33
+    // pages, the last holding only the closing blank line.
+    QTest::newRow("proposal left, fewer lines a page: the whole report")
+        << 13 << 1217 << false << 1 << 21 << 21 << PageRun{1, 32};
+    QTest::newRow("proposal left, more lines a page: the whole report")
+        << 5 << 1217 << false << 1 << 21 << 21 << PageRun{1, 13};
+    QTest::newRow("proposal left, same paper") << 10 << 1217 << false << 1 << 25 << 25
+                                               << PageRun{1, 25};
+    QTest::newRow("proposal left, last page would be the closing blank only")
+        << 10 << 1201 << false << 1 << 30 << 30 << PageRun{1, 24};
+    QTest::newRow("typed range ending short of the proposal") << 13 << 1217 << false << 1 << 20 << 21
+                                                              << PageRun{1, 20};
+    QTest::newRow("typed range from page 2") << 13 << 1217 << false << 2 << 21 << 21
+                                             << PageRun{2, 21};
+    QTest::newRow("typed range past the new page count is cut")
+        << 5 << 1217 << false << 10 << 20 << 21 << PageRun{10, 13};
+    QTest::newRow("all pages") << 13 << 1217 << true << 0 << 0 << 21 << PageRun{1, 33};
+}
+
+void PageLayoutTest::pagesAfterTheDialog() {
+    QFETCH(int, lineHeight);
+    QFETCH(int, lineCount);
+    QFETCH(bool, allPages);
+    QFETCH(int, fromPage);
+    QFETCH(int, toPage);
+    QFETCH(int, proposedToPage);
+    QFETCH(PageRun, run);
+
+    const PrintLayout layout = MeasureLayout(lineHeight, kDpi, kPageWidth, kPageHeight, lineCount);
+    const PageRun chosen = ChoosePagesAfterDialog(layout, allPages, fromPage, toPage, proposedToPage);
+    QCOMPARE(chosen.FirstPage, run.FirstPage);
+    QCOMPARE(chosen.LastPage, run.LastPage);
+}
+
+void PageLayoutTest::fittingPointSize_data() {
+    QTest::addColumn<double>("pointSize");
+    QTest::addColumn<double>("lineWidth");
+    QTest::addColumn<double>("printableWidth");
+    QTest::addColumn<double>("fitting");
+
+    QTest::newRow("narrower: unchanged") << 10.0 << 400.0 << 500.0 << 10.0;
+    QTest::newRow("exactly as wide: unchanged") << 10.0 << 500.0 << 500.0 << 10.0;
+    QTest::newRow("twice as wide: half") << 10.0 << 1000.0 << 500.0 << 5.0;
+    QTest::newRow("rounded down to a tenth") << 10.0 << 600.0 << 500.0 << 8.3;
+    // 83 characters of 10-point Courier on A5 at 1200 pixels an inch.
+    QTest::newRow("83 columns on A5") << 10.0 << 8300.0 << 5792.0 << 6.9;
+    QTest::newRow("a hair too wide: a tenth smaller") << 7.2 << 5793.0 << 5792.0 << 7.1;
+    QTest::newRow("no room at all: a tenth") << 10.0 << 500.0 << 0.0 << 0.1;
+    QTest::newRow("margins wider than the page: a tenth") << 10.0 << 500.0 << -100.0 << 0.1;
+}
+
+void PageLayoutTest::fittingPointSize() {
+    QFETCH(double, pointSize);
+    QFETCH(double, lineWidth);
+    QFETCH(double, printableWidth);
+    QFETCH(double, fitting);
+    QCOMPARE(FittingPointSize(pointSize, lineWidth, printableWidth), fitting);
+}
+
 void PageLayoutTest::linesAreDrawnDownTheMarginsPageByPage() {
-    PrintLayout layout = MeasureLayout(10, kDpi, kPageHeight, 75);
+    PrintLayout layout = MeasureLayout(10, kDpi, kPageWidth, kPageHeight, 75);
     ResetPageCursor(layout);
     QStringList events;
     LayOutPages(

@@ -1,12 +1,21 @@
 // Printing to PDF: every report line once, in order, on the pages the page
-// arithmetic gives; a page range; the dialog's proposal and its cancel.
+// arithmetic gives; a page range; the dialog's proposal and its cancel; paper
+// and range chosen in the dialog.
+#include <algorithm>
+
 #include <QApplication>
+#include <QComboBox>
 #include <QFont>
+#include <QMap>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -50,12 +59,15 @@ QString RightTrimmed(const QString& line) {
     return QString(line).remove(trailing);
 }
 
-// The text of each page as pdftotext reads it, without empty lines. A
-// character of 10-point Courier is 6 points wide: with that pitch pdftotext
-// keeps the columns, shifted right by the left margin.
-QList<QStringList> PdfPages(const QString& pdf) {
+// A character of 10-point Courier is 6 points wide.
+constexpr double kTenPointPitch = 6.0;
+
+// The text of each page as pdftotext reads it, without empty lines. Given the
+// width of a character in points, pdftotext keeps the columns, shifted right
+// by the left margin.
+QList<QStringList> PdfPages(const QString& pdf, double pitch = kTenPointPitch) {
     QProcess process;
-    process.start("pdftotext", {"-layout", "-fixed", "6", pdf, "-"});
+    process.start("pdftotext", {"-layout", "-fixed", QString::number(pitch, 'f', 4), pdf, "-"});
     if (!process.waitForFinished(60000)) return {};
     const QString text = QString::fromUtf8(process.readAllStandardOutput());
     QList<QStringList> pages;
@@ -91,6 +103,39 @@ void RemoveMargin(QList<QStringList>& pages, const QString& firstLine) {
     }
 }
 
+// Where the text stands on the paper, in points, as pdftotext finds its words.
+struct PdfGeometry {
+    double pageWidth = 0;  // of the first page
+    double rightmost = 0;  // the right edge of the word that reaches farthest
+    double pitch = 0;      // the width of a character, from the longest word
+};
+
+PdfGeometry ReadGeometry(const QString& pdf) {
+    QProcess process;
+    process.start("pdftotext", {"-bbox", pdf, "-"});
+    if (!process.waitForFinished(60000)) return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    PdfGeometry geometry;
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(html);
+    if (page.hasMatch()) geometry.pageWidth = page.captured(1).toDouble();
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    qsizetype longest = 0;
+    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+        const double left = match.captured(1).toDouble();
+        const double right = match.captured(2).toDouble();
+        geometry.rightmost = std::max(geometry.rightmost, right);
+        // Entities such as &amp; would make the text longer than what is printed.
+        const QString text = match.captured(3);
+        if (text.size() > longest && !text.contains(u'&')) {
+            longest = text.size();
+            geometry.pitch = (right - left) / text.size();
+        }
+    }
+    return geometry;
+}
+
 int PdfPageCount(const QString& pdf) {
     QProcess process;
     process.start("pdfinfo", {pdf});
@@ -117,7 +162,75 @@ void SetUpPdf(QPrinter& printer, const QString& file) {
     printer.setOutputFileName(file);
 }
 
+// The non-blank lines of all pages, one after the other.
+QStringList Joined(const QList<QStringList>& pages) {
+    QStringList lines;
+    for (const QStringList& page : pages) lines << page;
+    return lines;
+}
+
+// What the user does in the print dialog before pressing "Print": the paper
+// under Properties and the range.
+struct DialogChoice {
+    enum Range { AllPages, ProposedRange, TypedRange };
+    QPageSize::PageSizeId paper = QPageSize::A4;
+    Range range = AllPages;
+    int from = 0;
+    int to = 0;
+};
+
+template <typename T>
+T* DialogChild(QWidget* dialog, const char* name) {
+    T* child = dialog->findChild<T*>(QLatin1String(name));
+    if (!child) qWarning("the print dialog has no %s", name);
+    return child;
+}
+
+// The paper size in the page set-up that "Properties" opens, as a user
+// would choose it there; the set-up is confirmed with its OK button.
+bool ChoosePaper(QWidget* printDialog, QPageSize::PageSizeId paperId) {
+    auto* properties = DialogChild<QPushButton>(printDialog, "properties");
+    if (!properties) return false;
+    bool chosen = false;
+    QTimer::singleShot(0, printDialog, [&] {
+        auto* setUp = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!setUp || setUp == printDialog) return;
+        // Closed also when the paper is missing, so the test cannot hang.
+        const auto close = qScopeGuard([&] { chosen ? setUp->accept() : setUp->reject(); });
+        auto* paper = DialogChild<QComboBox>(setUp, "pageSizeCombo");
+        if (!paper) return;
+        for (int i = 0; i < paper->count(); ++i) {
+            if (paper->itemData(i).value<QPageSize>().id() != paperId) continue;
+            paper->setCurrentIndex(i);
+            chosen = true;
+        }
+    });
+    properties->click();
+    return chosen;
+}
+
+// Chooses paper and range in the dialog's own controls, as a user would.
+bool Choose(QWidget* dialog, const DialogChoice& choice) {
+    auto* all = DialogChild<QRadioButton>(dialog, "printAll");
+    auto* range = DialogChild<QRadioButton>(dialog, "printRange");
+    auto* from = DialogChild<QSpinBox>(dialog, "from");
+    auto* to = DialogChild<QSpinBox>(dialog, "to");
+    if (!all || !range || !from || !to || !ChoosePaper(dialog, choice.paper)) return false;
+    switch (choice.range) {
+    case DialogChoice::AllPages: all->setChecked(true); break;
+    case DialogChoice::ProposedRange: range->setChecked(true); break;
+    case DialogChoice::TypedRange:
+        range->setChecked(true);
+        from->setValue(choice.from);
+        to->setValue(choice.to);
+        break;
+    }
+    return true;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(DialogChoice)
 
 class PrintingTest : public QObject {
     Q_OBJECT
@@ -130,10 +243,20 @@ private slots:
     void pageRangePrintsOnlyItsLines();
     void dialogProposesTheRange_data();
     void dialogProposesTheRange();
+    void paperChosenInTheDialog_data();
+    void paperChosenInTheDialog();
 
 private:
+    // Prints the report through the dialog with `choice` made in it; the
+    // pages as pdftotext reads them, empty if anything failed.
+    QList<QStringList> PrintThroughDialog(const QString& name, const DialogChoice& choice,
+                                          PdfGeometry& geometry);
+    // The whole report printed on `paper` through the dialog, once per paper.
+    QList<QStringList> AllPagesOn(QPageSize::PageSizeId paper);
+
     QTemporaryDir dir_;
     LineList report_;
+    QMap<QPageSize::PageSizeId, QList<QStringList>> allPages_;
 };
 
 void PrintingTest::initTestCase() {
@@ -245,6 +368,90 @@ void PrintingTest::dialogProposesTheRange() {
     } else {
         QVERIFY(!QFile::exists(pdf));
     }
+}
+
+QList<QStringList> PrintingTest::PrintThroughDialog(const QString& name, const DialogChoice& choice,
+                                                   PdfGeometry& geometry) {
+    const QString pdf = dir_.filePath(name);
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, pdf);
+    bool chosen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        chosen = Choose(dialog, choice);
+        if (chosen) {
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    const PrintResult result = PrintReport(printer, nullptr, report_, ScreenFont());
+    if (!chosen || result != PrintResult::Printed) return {};
+    geometry = ReadGeometry(pdf);
+    QList<QStringList> pages = PdfPages(pdf, geometry.pitch);
+    if (pages.size() != PdfPageCount(pdf)) return {};
+    return pages;
+}
+
+QList<QStringList> PrintingTest::AllPagesOn(QPageSize::PageSizeId paper) {
+    if (!allPages_.contains(paper)) {
+        PdfGeometry geometry;
+        allPages_[paper] = PrintThroughDialog(QStringLiteral("all-%1.pdf").arg(paper),
+                                              {paper, DialogChoice::AllPages}, geometry);
+    }
+    return allPages_[paper];
+}
+
+void PrintingTest::paperChosenInTheDialog_data() {
+    QTest::addColumn<DialogChoice>("choice");
+    // The pages of the whole report on that paper that must come out; a last
+    // page of -1 is the last page.
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<int>("lastPage");
+    using C = DialogChoice;
+
+    QTest::newRow("A5, all pages") << C{QPageSize::A5, C::AllPages} << 1 << -1;
+    QTest::newRow("A5, proposed range left as it was: the whole report")
+        << C{QPageSize::A5, C::ProposedRange} << 1 << -1;
+    QTest::newRow("A5, typed 2 to 3") << C{QPageSize::A5, C::TypedRange, 2, 3} << 2 << 3;
+    QTest::newRow("Letter, proposed range left as it was: the whole report")
+        << C{QPageSize::Letter, C::ProposedRange} << 1 << -1;
+    QTest::newRow("A3, proposed range left as it was: the whole report")
+        << C{QPageSize::A3, C::ProposedRange} << 1 << -1;
+    QTest::newRow("A3, typed 10 to 21: cut at the last page")
+        << C{QPageSize::A3, C::TypedRange, 10, 21} << 10 << -1;
+    QTest::newRow("A4, proposed range left as it was") << C{QPageSize::A4, C::ProposedRange} << 1 << -1;
+}
+
+// Whatever the paper, every character of every line comes out within the
+// paper, and the pages are those of the report on that paper.
+void PrintingTest::paperChosenInTheDialog() {
+    QFETCH(DialogChoice, choice);
+    QFETCH(int, firstPage);
+    QFETCH(int, lastPage);
+
+    const QStringList everyLine = ExpectedPage(report_, 0, report_.size());
+    QList<QStringList> all = AllPagesOn(choice.paper);
+    QVERIFY(!all.isEmpty());
+    RemoveMargin(all, everyLine.first());
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Joined(all), everyLine);
+    const QList<QStringList> expected =
+        all.mid(firstPage - 1, lastPage < 0 ? -1 : lastPage - firstPage + 1);
+    QVERIFY(!expected.isEmpty());
+
+    PdfGeometry geometry;
+    QList<QStringList> pages = PrintThroughDialog(
+        QStringLiteral("%1.pdf").arg(QTest::currentDataTag()).replace(u' ', u'-'), choice, geometry);
+    QVERIFY(!pages.isEmpty());
+    // Half an inch of margin on either side.
+    QVERIFY2(geometry.rightmost <= geometry.pageWidth - 36 + 0.5,
+             qPrintable(QString("text reaches %1 of %2 points").arg(geometry.rightmost).arg(geometry.pageWidth)));
+    if (choice.paper == QPageSize::A4) QVERIFY(qAbs(geometry.pitch - kTenPointPitch) < 0.05);
+    RemoveMargin(pages, expected.first().first());
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(pages, expected);
 }
 
 QTEST_MAIN(PrintingTest)
