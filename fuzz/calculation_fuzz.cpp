@@ -1,0 +1,191 @@
+// A whole calculation as a user drives the instalment form: the bytes choose
+// the payments per year, then a sequence of actions (typing into a box, Enter,
+// leaving a box, a target, OK, "Rens", "Tabel", a row lookup, the report, the
+// menu). After every action nothing anywhere may show a non-finite number, no
+// field may hold more than 255 characters and the table at most 1200 lines.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include "engine/calculator.h"
+#include "engine/text_util.h"
+#include "fuzz/checks.h"
+#include "output/report.h"
+#include "tests/engine/fake_form.h"
+
+namespace {
+
+constexpr std::size_t kMaxFieldText = 255;
+constexpr std::size_t kMaxTableLines = 1200;
+constexpr int kMaxActions = 48;
+constexpr std::size_t kMaxKeys = 48;
+
+// What the form's key filter lets through, backspace included.
+constexpr char kKeys[] = "0123456789.,\b";
+constexpr char kBackspace = '\b';
+
+const char* const kHeadings[] = {"", "Billån", "Afbetaling 2027"};
+
+enum Action { Type, Enter, Leave, Target, Ok, Clear, Table, Lookup, Report, Menu, kLastAction = Menu };
+
+class Session {
+public:
+    explicit Session(FuzzedDataProvider& input) : input_(input) {
+        calc_.FrequencyChoice = input_.ConsumeIntegralInRange(1, 4);
+        calc_.SelectFrequency();
+        Check("the frequency choice");
+    }
+
+    void Run() {
+        for (int i = 0; i < kMaxActions && input_.remaining_bytes() > 0; ++i) {
+            const auto action = static_cast<Action>(input_.ConsumeIntegralInRange<int>(0, kLastAction));
+            Do(action);
+            Check("action " + std::to_string(i) + " (" + std::to_string(action) + ")");
+        }
+    }
+
+private:
+    bool LookupUsable() const { return form_.lookupVisible && form_.lookupEnabled; }
+
+    // A click into a box that has not the focus: the box that loses it runs its exit handling.
+    void ClickInto(int box) {
+        if (form_.focus != box) form_.FocusEdit(box);
+    }
+
+    // Keys typed into a box after a click into it; `replace` types over a selected text.
+    void TypeKeys(int box, bool replace, const std::string& keys) {
+        ClickInto(box);
+        std::string& text = form_.edits[box];
+        if (replace) text.clear();
+        for (const char key : keys) {
+            if (key == kBackspace) {
+                if (!text.empty()) text.pop_back();
+            } else if (text.size() < kMaxFieldText) {
+                // The rate and amount boxes take a comma as a point.
+                text += key == ',' && box != FIELD_COUNT && box != 5 ? '.' : key;
+            }
+        }
+    }
+
+    // Bytes that are keys stay themselves; any other byte stands for one of them.
+    std::string Keys() {
+        std::string keys = input_.ConsumeRandomLengthString(kMaxKeys);
+        for (char& key : keys) {
+            if (std::strchr(kKeys, key) == nullptr || key == '\0')
+                key = kKeys[static_cast<unsigned char>(key) % (sizeof kKeys - 1)];
+        }
+        return keys;
+    }
+
+    void Do(Action action) {
+        switch (action) {
+        case Type: {
+            const int box = input_.ConsumeIntegralInRange(1, 5);
+            const bool replace = input_.ConsumeBool();
+            const std::string keys = Keys();
+            if (box == 5 && !LookupUsable()) return;
+            TypeKeys(box, replace, keys);
+            return;
+        }
+        case Enter: {
+            const int box = input_.ConsumeIntegralInRange(1, 5);
+            if (box == 5) {
+                if (LookupUsable() && IsFilled(form_.edits[5])) calc_.LookUpRow(form_.edits[5]);
+                return;
+            }
+            ClickInto(box);
+            calc_.EnterInField(box);
+            return;
+        }
+        case Leave:
+            form_.FocusEdit(input_.ConsumeIntegralInRange(1, 4));
+            return;
+        case Target:
+            form_.ClickRadio(input_.ConsumeIntegralInRange(1, 4));
+            return;
+        case Ok: {
+            // The OK button takes the focus before its click runs.
+            const int old = form_.focus;
+            form_.focus = 0;
+            if (old >= 1 && old <= 4) calc_.ExitField(old);
+            calc_.SolveFromFields();
+            return;
+        }
+        case Clear:
+            calc_.ClearForm();
+            return;
+        case Table:
+            calc_.ShowWholeTable();
+            return;
+        case Lookup: {
+            const std::int32_t row = input_.ConsumeIntegralInRange(-1, 1001);
+            if (!LookupUsable()) return;
+            TypeKeys(5, true, std::to_string(row));
+            calc_.LookUpRow(form_.edits[5]);
+            return;
+        }
+        case Report: {
+            const char* heading = kHeadings[input_.ConsumeIntegralInRange<std::size_t>(0, 2)];
+            report_ = BuildReportLines(calc_, heading, form_.tableView);
+            return;
+        }
+        case Menu:
+            // A new frequency from the menu, or the main window activated again.
+            if (input_.ConsumeBool()) {
+                calc_.FrequencyChoice = input_.ConsumeIntegralInRange(1, 4);
+                calc_.SelectFrequency();
+            } else {
+                calc_.CalcBlocked = false;
+            }
+            return;
+        }
+    }
+
+    void CheckLines(const LineList& lines, const std::string& what) {
+        for (const std::string& line : lines) RequireFinite(line, what);
+    }
+
+    void Check(const std::string& after) {
+        const std::string where = " after " + after;
+        for (; logChecked_ < form_.log.size(); ++logChecked_) RequireFinite(form_.log[logChecked_], "the form" + where);
+        for (; problemsChecked_ < problems_.shown.size(); ++problemsChecked_)
+            RequireFinite(problems_.shown[problemsChecked_], "a problem text" + where);
+        for (int k = 1; k <= 4; ++k) {
+            const std::string box = "box " + std::to_string(k) + where;
+            Require(form_.edits[k].size() <= kMaxFieldText, box + " holds " + std::to_string(form_.edits[k].size()) + " characters");
+            RequireFinite(form_.edits[k], box);
+            const std::string& valueText = calc_.Fields[k].ValueText;
+            Require(valueText.size() <= kMaxFieldText, "the value text of field " + std::to_string(k) + where + " is too long");
+            RequireFinite(valueText, "the value text of field " + std::to_string(k) + where);
+        }
+        for (const std::string* summary : {&calc_.RateSummary, &calc_.TotalSummary, &calc_.InterestSummary,
+                                           &calc_.LastPaymentSummary, &calc_.ErrorText})
+            RequireFinite(*summary, "a summary" + where);
+        Require(calc_.TableLines.size() <= kMaxTableLines,
+                "the table has " + std::to_string(calc_.TableLines.size()) + " lines" + where);
+        CheckLines(calc_.TableLines, "the table" + where);
+        CheckLines(form_.tableView, "the table view" + where);
+        CheckLines(report_, "the report" + where);
+    }
+
+    FuzzedDataProvider& input_;
+    Rig rig_;
+    Calculator& calc_ = rig_.calc;
+    FakeForm& form_ = rig_.form;
+    RecordingProblems& problems_ = rig_.problems;
+    LineList report_;
+    std::size_t logChecked_ = 0;
+    std::size_t problemsChecked_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    Session session(input);
+    session.Run();
+    return 0;
+}

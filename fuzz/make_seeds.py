@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora in fuzz/corpus/. The targets read their numbers with
+libFuzzer's FuzzedDataProvider, which takes whole numbers from the end of the
+input and texts from its front; Seed below lays out the bytes that way."""
+import os
+import struct
+
+CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+
+
+class Seed:
+    def __init__(self):
+        self.front = bytearray()
+        self.back = bytearray()  # in the order the numbers are taken
+
+    def integer(self, value, low, high):
+        span = high - low
+        count = max(1, (span.bit_length() + 7) // 8)
+        raw = value - low
+        # The provider builds the number from the last byte onwards, most significant first.
+        self.back += bytes((raw >> (8 * (count - 1 - i))) & 0xFF for i in range(count))
+        return self
+
+    def boolean(self, value):
+        self.back.append(1 if value else 0)
+        return self
+
+    def text(self, s):
+        self.front += s.replace(b"\\", b"\\\\") + b"\\x"
+        return self
+
+    def raw_front(self, data):
+        self.front += data
+        return self
+
+    def bytes(self):
+        return bytes(self.front) + bytes(reversed(self.back))
+
+
+def write(target, seeds):
+    folder = os.path.join(CORPUS, target)
+    os.makedirs(folder, exist_ok=True)
+    for old in os.listdir(folder):
+        if old.startswith("seed"):
+            os.remove(os.path.join(folder, old))
+    for i, data in enumerate(seeds):
+        with open(os.path.join(folder, "seed%02d" % i), "wb") as f:
+            f.write(data)
+
+
+# readers: the first byte picks ParseReal (0), ParseInteger (1) or ParseTermRange (2).
+write("readers", [bytes([reader]) + text for reader, text in [
+    (0, b"1"), (0, b"0.001"), (0, b" 888.49"), (0, b"1e4932"), (0, b"-2.5E-3"), (0, b"1." + b"0" * 30),
+    (0, b"0." + b"0" * 25 + b"1"), (1, b"12"), (1, b"$7FFFFFFF"), (1, b"-2147483648"), (1, b"0x1g"),
+    (2, b"3..12"), (2, b"..12"), (2, b"12.."), (2, b"10000")]])
+
+# accept_input: payments per year (0..3), the field (0..3 for 1..4), the text.
+write("accept_input", [bytes([freq, field]) + text for freq, field, text in [
+    (3, 0, b"1"), (3, 1, b"12"), (3, 2, b"888.49"), (3, 3, b"10000"), (0, 0, b"0.0009"), (1, 1, b"3..12"),
+    (2, 2, b"1" + b"0" * 40), (3, 3, b"10000000.001"), (3, 1, b"10001")]])
+
+
+# number_text: the value as the 80-bit format stores it, width, decimals, a whole number and its width.
+def number(x_bytes, width, decimals, whole, whole_width):
+    mantissa, exponent = struct.unpack("<QH", x_bytes)
+    s = Seed()
+    s.integer(mantissa, 0, 2**64 - 1).integer(exponent, 0, 2**16 - 1)
+    s.integer(width, -2**31, 2**31 - 1).integer(decimals, -2**31, 2**31 - 1)
+    s.integer(whole, -2**31, 2**31 - 1).integer(whole_width, -2**31, 4096)
+    return s.bytes()
+
+
+def extended(mantissa, exponent):
+    return struct.pack("<QH", mantissa, exponent)
+
+
+ONE = extended(1 << 63, 16383)
+TWO_AND_HALF = extended(0xA000000000000000, 16384)
+LARGEST = extended(2**64 - 1, 32766)
+write("number_text", [
+    number(TWO_AND_HALF, 18, 2, 5, 6),
+    number(TWO_AND_HALF, 12, 0, -7, 6),
+    number(ONE, 10, 3, 1000, 12),
+    number(LARGEST, 18, -1, 2**31 - 1, 0),
+    number(extended(1 << 63, 16383 + 130), 14, 0, -2**31, -5),  # 2^130, above 10^36
+    number(extended(1, 0), 255, 216, 0, 4096),                    # the smallest denormal
+    number(ONE, -2**31, 2**31 - 1, 1, -2**31),
+])
+
+# calculation: the actions of the instalment form.
+TYPE, ENTER, LEAVE, TARGET, OK, CLEAR, TABLE, LOOKUP, REPORT, MENU = range(10)
+
+
+class Session(Seed):
+    def __init__(self, frequency):
+        super().__init__()
+        self.integer(frequency, 1, 4)
+
+    def type(self, box, keys, replace=True):
+        self.integer(TYPE, 0, 9).integer(box, 1, 5).boolean(replace)
+        return self.text(keys)
+
+    def enter(self, box):
+        return self.integer(ENTER, 0, 9).integer(box, 1, 5)
+
+    def type_enter(self, box, keys):
+        return self.type(box, keys).enter(box)
+
+    def action(self, action):
+        return self.integer(action, 0, 9)
+
+    def leave(self, box):
+        return self.action(LEAVE).integer(box, 1, 4)
+
+    def target(self, k):
+        return self.action(TARGET).integer(k, 1, 4)
+
+    def lookup(self, row):
+        return self.action(LOOKUP).integer(row, -1, 1001)
+
+    def report(self, heading=1):
+        return self.action(REPORT).integer(heading, 0, 2)
+
+    def menu(self, frequency):
+        return self.action(MENU).boolean(True).integer(frequency, 1, 4)
+
+
+def principal_from_the_others(frequency=4):
+    return (Session(frequency).type_enter(1, b"1").type_enter(2, b"12").type_enter(3, b"888.49")
+            .action(TABLE).lookup(12).report())
+
+
+write("calculation", [
+    principal_from_the_others().bytes(),
+    principal_from_the_others(1).leave(1).action(OK).report(0).bytes(),
+    Session(4).target(3).type_enter(1, b"1").type_enter(2, b"12").type_enter(4, b"10000").report(2).bytes(),
+    Session(4).target(1).type_enter(2, b"12").type_enter(3, b"888.49").type_enter(4, b"10000")
+    .action(TABLE).report().bytes(),
+    Session(4).target(2).type_enter(1, b"1").type_enter(3, b"888.49").type_enter(4, b"10000").lookup(13).report()
+    .bytes(),
+    Session(2).type_enter(1, b"2,5").type_enter(2, b"3..40").type_enter(3, b"100").action(CLEAR)
+    .type(1, b"0.001").leave(2).type(2, b"10000").leave(3).type(3, b"10000000").leave(1).report().bytes(),
+    Session(3).type_enter(1, b"10000").type_enter(2, b"1").type_enter(3, b"10000000").menu(4)
+    .type_enter(1, b"1").action(OK).report().bytes(),
+])
+print("seeds written to", CORPUS)
