@@ -22,3 +22,4 @@ echo "== Tests"
 ctest --test-dir build --output-on-failure --timeout 600
 echo "== Engine tests under the sanitizers"
 ctest --test-dir build-sanitize --output-on-failure --timeout 600
+bash scripts/fuzz.sh 30  # libFuzzer targets, 30 seconds each
