@@ -2,9 +2,12 @@
 // the payments per year, then a sequence of actions (typing into a box, Enter,
 // leaving a box, a target, OK, "Rens", "Tabel", a row lookup, the report, the
 // menu). After every action nothing anywhere may show a non-finite number, no
-// field may hold more than 255 characters and the table at most 1200 lines.
+// text the engine writes into a box may be longer than 255 characters and the
+// table may have at most 1200 lines.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -19,9 +22,10 @@
 namespace {
 
 constexpr std::size_t kMaxFieldText = 255;
+constexpr char kSetEditText[] = "SetEditText ";
 constexpr std::size_t kMaxTableLines = 1200;
-constexpr int kMaxActions = 48;
-constexpr std::size_t kMaxKeys = 48;
+constexpr int kMaxActions = 128;
+constexpr std::size_t kMaxKeys = 64;
 
 // What the form's key filter lets through, backspace included.
 constexpr char kKeys[] = "0123456789.,\b";
@@ -35,6 +39,7 @@ class Session {
 public:
     explicit Session(FuzzedDataProvider& input) : input_(input) {
         calc_.FrequencyChoice = input_.ConsumeIntegralInRange(1, 4);
+        Trace("menu: frequency choice " + std::to_string(calc_.FrequencyChoice));
         calc_.SelectFrequency();
         Check("the frequency choice");
     }
@@ -63,7 +68,7 @@ private:
         for (const char key : keys) {
             if (key == kBackspace) {
                 if (!text.empty()) text.pop_back();
-            } else if (text.size() < kMaxFieldText) {
+            } else {
                 // The rate and amount boxes take a comma as a point.
                 text += key == ',' && box != FIELD_COUNT && box != 5 ? '.' : key;
             }
@@ -87,11 +92,13 @@ private:
             const bool replace = input_.ConsumeBool();
             const std::string keys = Keys();
             if (box == 5 && !LookupUsable()) return;
+            Trace("type " + std::string(replace ? "over" : "after") + " box " + std::to_string(box) + ": '" + keys + "'");
             TypeKeys(box, replace, keys);
             return;
         }
         case Enter: {
             const int box = input_.ConsumeIntegralInRange(1, 5);
+            Trace("Enter in box " + std::to_string(box));
             if (box == 5) {
                 if (LookupUsable() && IsFilled(form_.edits[5])) calc_.LookUpRow(form_.edits[5]);
                 return;
@@ -100,13 +107,20 @@ private:
             calc_.EnterInField(box);
             return;
         }
-        case Leave:
-            form_.FocusEdit(input_.ConsumeIntegralInRange(1, 4));
+        case Leave: {
+            const int box = input_.ConsumeIntegralInRange(1, 4);
+            Trace("focus to box " + std::to_string(box));
+            form_.FocusEdit(box);
             return;
-        case Target:
-            form_.ClickRadio(input_.ConsumeIntegralInRange(1, 4));
+        }
+        case Target: {
+            const int k = input_.ConsumeIntegralInRange(1, 4);
+            Trace("radio button " + std::to_string(k));
+            form_.ClickRadio(k);
             return;
+        }
         case Ok: {
+            Trace("OK");
             // The OK button takes the focus before its click runs.
             const int old = form_.focus;
             form_.focus = 0;
@@ -115,20 +129,24 @@ private:
             return;
         }
         case Clear:
+            Trace("Rens");
             calc_.ClearForm();
             return;
         case Table:
+            Trace("Tabel");
             calc_.ShowWholeTable();
             return;
         case Lookup: {
             const std::int32_t row = input_.ConsumeIntegralInRange(-1, 1001);
             if (!LookupUsable()) return;
+            Trace("row lookup " + std::to_string(row));
             TypeKeys(5, true, std::to_string(row));
             calc_.LookUpRow(form_.edits[5]);
             return;
         }
         case Report: {
             const char* heading = kHeadings[input_.ConsumeIntegralInRange<std::size_t>(0, 2)];
+            Trace("report");
             report_ = BuildReportLines(calc_, heading, form_.tableView);
             return;
         }
@@ -136,12 +154,24 @@ private:
             // A new frequency from the menu, or the main window activated again.
             if (input_.ConsumeBool()) {
                 calc_.FrequencyChoice = input_.ConsumeIntegralInRange(1, 4);
+                Trace("menu: frequency choice " + std::to_string(calc_.FrequencyChoice));
                 calc_.SelectFrequency();
             } else {
+                Trace("main window activated");
                 calc_.CalcBlocked = false;
             }
             return;
         }
+    }
+
+    // FUZZ_TRACE=1 in the environment prints the actions and what the engine did
+    // to the form, to read a finding as a user's steps.
+    void Trace(const std::string& step) {
+        if (!trace_) return;
+        for (; logTraced_ < form_.log.size(); ++logTraced_) std::fprintf(stderr, "      %s\n", form_.log[logTraced_].c_str());
+        for (; problemsTraced_ < problems_.shown.size(); ++problemsTraced_)
+            std::fprintf(stderr, "      problem: %s\n", problems_.shown[problemsTraced_].c_str());
+        std::fprintf(stderr, "%s\n", step.c_str());
     }
 
     void CheckLines(const LineList& lines, const std::string& what) {
@@ -149,17 +179,21 @@ private:
     }
 
     void Check(const std::string& after) {
+        Trace("  (checked)");
         const std::string where = " after " + after;
-        for (; logChecked_ < form_.log.size(); ++logChecked_) RequireFinite(form_.log[logChecked_], "the form" + where);
+        for (; logChecked_ < form_.log.size(); ++logChecked_) {
+            const std::string& entry = form_.log[logChecked_];
+            RequireFinite(entry, "the form" + where);
+            // "SetEditText k 'text'": what the engine writes into a box. The user may type more.
+            if (entry.rfind(kSetEditText, 0) == 0)
+                Require(entry.size() - std::strlen("SetEditText k ''") <= kMaxFieldText,
+                        "a field text longer than 255 characters" + where + ": " + entry);
+        }
         for (; problemsChecked_ < problems_.shown.size(); ++problemsChecked_)
             RequireFinite(problems_.shown[problemsChecked_], "a problem text" + where);
         for (int k = 1; k <= 4; ++k) {
-            const std::string box = "box " + std::to_string(k) + where;
-            Require(form_.edits[k].size() <= kMaxFieldText, box + " holds " + std::to_string(form_.edits[k].size()) + " characters");
-            RequireFinite(form_.edits[k], box);
-            const std::string& valueText = calc_.Fields[k].ValueText;
-            Require(valueText.size() <= kMaxFieldText, "the value text of field " + std::to_string(k) + where + " is too long");
-            RequireFinite(valueText, "the value text of field " + std::to_string(k) + where);
+            RequireFinite(form_.edits[k], "box " + std::to_string(k) + where);
+            RequireFinite(calc_.Fields[k].ValueText, "the value text of field " + std::to_string(k) + where);
         }
         for (const std::string* summary : {&calc_.RateSummary, &calc_.TotalSummary, &calc_.InterestSummary,
                                            &calc_.LastPaymentSummary, &calc_.ErrorText})
@@ -179,6 +213,9 @@ private:
     LineList report_;
     std::size_t logChecked_ = 0;
     std::size_t problemsChecked_ = 0;
+    const bool trace_ = std::getenv("FUZZ_TRACE") != nullptr;
+    std::size_t logTraced_ = 0;
+    std::size_t problemsTraced_ = 0;
 };
 
 }  // namespace

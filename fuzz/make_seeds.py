@@ -25,8 +25,10 @@ class Seed:
         self.back.append(1 if value else 0)
         return self
 
-    def text(self, s):
-        self.front += s.replace(b"\\", b"\\\\") + b"\\x"
+    def text(self, s, max_length):
+        # A text of max_length characters ends by itself; a shorter one ends at a backslash and another byte.
+        assert len(s) <= max_length
+        self.front += s.replace(b"\\", b"\\\\") + (b"\\x" if len(s) < max_length else b"")
         return self
 
     def raw_front(self, data):
@@ -98,7 +100,7 @@ class Session(Seed):
 
     def type(self, box, keys, replace=True):
         self.integer(TYPE, 0, 9).integer(box, 1, 5).boolean(replace)
-        return self.text(keys)
+        return self.text(keys, 64)
 
     def enter(self, box):
         return self.integer(ENTER, 0, 9).integer(box, 1, 5)
