@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(ProgramIcon());
     MessageBoxProblems problems;
     Program program(problems);
+    problems.SetOwner(program.Form1);
     program.Form1.show();
     // Without a window manager nobody else activates the window.
     program.Form1.activateWindow();

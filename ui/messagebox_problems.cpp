@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTimer>
 
-// The box activates itself and, when closed, gives the activation back to the
-// window that had it: without a window manager nobody else would.
+void MessageBoxProblems::SetOwner(QWidget& window) { owner_ = window.window(); }
+
+// The box activates itself and, when closed, gives the activation back to its
+// owner: without a window manager nobody else would. The owner is fixed
+// rather than the active window, because while one box has just closed and
+// the next one opens, no window is active yet.
 void MessageBoxProblems::ShowProblem(const std::string& text) {
-    const QPointer<QWidget> owner = QApplication::activeWindow();
+    const QPointer<QWidget> owner = owner_ ? owner_.get() : QApplication::activeWindow();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ups "), QString::fromStdString(text),
                     QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The real program under Xvfb: several "Ups " boxes that follow each other,
+# each closed with Enter, leave the keyboard with the instalment form, so that
+# Ctrl+P then opens the print dialog.
+# Usage: problem_boxes_test.sh PATH-TO-SOLVIRA
+set -uo pipefail
+source "$(dirname "$0")/xvfb_session.sh"
+
+[[ $# -eq 1 ]] || fail "usage: $0 PATH-TO-SOLVIRA"
+need_tools Xvfb xdotool
+start_xvfb
+start_program "$1"
+
+# The visible windows of the program whose title matches `pattern`.
+visible_windows() {
+    xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null
+}
+
+# Closes every "Ups " box with Enter as it comes, until none has come for two
+# seconds; sets `boxes` to how many were closed.
+close_problem_boxes() {
+    boxes=0
+    local box quiet=0
+    while (( quiet < 20 )); do
+        box=$(visible_windows '^Ups $' | head -n 1)
+        if [[ -z "$box" ]]; then
+            (( ++quiet ))
+            sleep 0.1
+            continue
+        fi
+        quiet=0
+        sleep 0.3  # the box activates itself once it is shown
+        xdotool key Return
+        local try
+        for try in $(seq 50); do
+            visible_windows '^Ups $' | grep -qx "$box" || break
+            sleep 0.1
+        done
+        visible_windows '^Ups $' | grep -qx "$box" && fail "Enter did not close problem box $((boxes + 1))"
+        (( ++boxes ))
+        (( boxes < 10 )) || fail "more than ten problem boxes in a row"
+    done
+    expect_running
+}
+
+# Ctrl+P must open the print dialog (its title in Danish or English); it is
+# closed again with Esc.
+expect_ctrl_p_prints() {
+    local what=$1 dialog= try
+    xdotool key ctrl+p
+    for try in $(seq 50); do
+        dialog=$(visible_windows '^(Udskriv|Print)$' | head -n 1)
+        [[ -n "$dialog" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$dialog" ]] || fail "after $what, Ctrl+P opened no print dialog (window with the keyboard focus: $(xdotool getwindowfocus 2>&1))"
+    xdotool key Escape
+    for try in $(seq 50); do
+        visible_windows '^(Udskriv|Print)$' | grep -qx "$dialog" || break
+        sleep 0.1
+    done
+    visible_windows '^(Udskriv|Print)$' | grep -qx "$dialog" && fail "Esc did not close the print dialog"
+    sleep 0.3
+    expect_running
+}
+
+# A refused count, two boxes: "Fejl i angivelse af termin", then the limit.
+choose_twelve_payments_a_year
+xdotool type --delay 30 1.5
+xdotool key Return
+sleep 0.2
+xdotool type --delay 30 20000,
+xdotool key Return
+close_problem_boxes
+(( boxes >= 2 )) || fail "expected two problem boxes for the count '20000,', got $boxes"
+expect_ctrl_p_prints "$boxes problem boxes for a refused count"
+
+# OK with two refused fields: a box for each of them.
+choose_twelve_payments_a_year
+for text in 20000 12 0.5; do
+    xdotool type --delay 30 "$text"
+    xdotool key Tab
+    sleep 0.2
+done
+close_problem_boxes
+click_toolbar_button 164  # OK
+close_problem_boxes
+(( boxes >= 2 )) || fail "expected a problem box for each of two refused fields after OK, got $boxes"
+expect_ctrl_p_prints "$boxes problem boxes after OK"
+
+echo "PASS: the keyboard stays with the program after problem boxes in a row"
