@@ -1,0 +1,134 @@
+#include "engine/count_search.h"
+
+#include <cmath>
+#include <limits>
+
+// How the candidates before the stop are skipped, and why that is exact.
+//
+// Write x = ln(1 + r) as the extended value the search takes, M = P / r, and
+// for a real k w(k) = 1 - e^(-x k) and dw(k) = w(k) - w(k - 1) = e^(-x k) (e^x - 1).
+// w grows with k and dw shrinks. The computed V_k is M (1 - 1/G) times four
+// rounding factors, with G = expl(L) and L = x k rounded. With expl within
+// 2^-58 of e^L relatively (glibc's is within about 1 ulp, 2^-63),
+//   |V_k - M w(k)| <= M (kRelative w(k) + kAbsolute),
+// kRelative covering the five roundings and kAbsolute the error of expl.
+// From this bound, for every k <= b:
+//   V_k <= M (w(b) + kAbsolute) (1 + kRelative),
+//   V_k - V_(k-1) >= M (dw(b) - 2 kRelative w(b) - 2 kAbsolute (1 + kRelative)),
+// and the stop ratio |V_k - V_(k-1)| / V_k, with its two roundings, is at least
+//   (dw(b) - 2 kRelative w(b) - 2 kAbsolute (1 + kRelative))
+//     / ((w(b) + kAbsolute) (1 + kRelative)) (1 - 2^-63).
+// When A exceeds the first bound and the ratio's bound exceeds 1e-8, no
+// candidate up to b stops the search: none reaches the principal, none has
+// settled, and none trips the guard when b is below the first that does.
+// SafeUpTo(b) tests exactly this, on values formed with logl, expl and expm1l
+// and widened by kSafety, which is far more than their errors. The largest b
+// it accepts is found by halving; from b + 1 on every candidate is evaluated
+// as the plain search evaluates it, so the stop found is the same.
+//
+// Outside the range where no intermediate value can overflow or underflow
+// (a payment beyond 10^1000 or below 10^-1000, a rate above 10^30 per term)
+// nothing is skipped. Nor is anything where ln(1 + r) is so small that the
+// present values of neighbouring counts differ by only a few units of the last
+// place (below about 10^-17 per term): there every candidate is evaluated.
+
+namespace {
+
+constexpr long double kGuard = 7000;
+constexpr long double kSettledBelow = 1e-8L;
+constexpr std::int32_t kLastCount = std::numeric_limits<std::int32_t>::max();
+
+const long double kUnitRoundoff = std::ldexp(1.0L, -64);
+const long double kRelative = 8 * kUnitRoundoff;
+const long double kAbsolute = std::ldexp(1.0L, -57);
+const long double kSafety = std::ldexp(1.0L, -40);
+
+// The present value of k payments with the same operations in the same order
+// as the formula of the calculator; false when the growth guard trips.
+bool PresentValueAt(std::int32_t k, long double x, long double r, long double P, long double& V) {
+    const long double L = x * static_cast<long double>(k);
+    if (fabsl(L) > kGuard) return false;
+    const long double G = expl(L);
+    V = ((P * (G - 1)) / r) / G;
+    return true;
+}
+
+bool Guarded(std::int64_t k, long double x) {
+    return fabsl(x * static_cast<long double>(k)) > kGuard;
+}
+
+// The last candidate the search can reach: the first whose growth trips the
+// guard, or the largest count. x k as rounded never falls as k grows.
+std::int32_t LastReachable(long double x) {
+    if (!Guarded(kLastCount, x)) return kLastCount;
+    std::int64_t low = 0;
+    std::int64_t high = kLastCount;
+    while (high - low > 1) {
+        const std::int64_t middle = (low + high) / 2;
+        (Guarded(middle, x) ? high : low) = middle;
+    }
+    return static_cast<std::int32_t>(high);
+}
+
+class Skipper {
+public:
+    Skipper(long double x, long double r, long double P, long double A)
+        : x_(x), M_(P / r), growthLessOne_(expm1l(x)), A_(A) {}
+
+    // No candidate 1..b stops the search (see the top of this file).
+    bool SafeUpTo(std::int32_t b) const {
+        const long double t = x_ * static_cast<long double>(b);
+        const long double w = -expm1l(-t);
+        const long double dw = expl(-t) * growthLessOne_;
+        const long double highestValue = M_ * (w + kAbsolute) * (1 + kSafety);
+        if (!(A_ > highestValue)) return false;
+        const long double step =
+            dw * (1 - kSafety) - (2 * kRelative * w + 2 * kAbsolute) * (1 + kSafety);
+        const long double smallestRatio = step / (w + kAbsolute) * (1 - kSafety);
+        return smallestRatio > kSettledBelow * (1 + kSafety);
+    }
+
+private:
+    long double x_;
+    long double M_;
+    long double growthLessOne_;
+    long double A_;
+};
+
+bool WithinBounds(long double x, long double r, long double P) {
+    return x > 0 && r <= 1e30L && P >= 1e-1000L && P <= 1e1000L;
+}
+
+// The largest b below `last` that SafeUpTo accepts; 0 when none.
+std::int32_t SkippableCandidates(long double x, long double r, long double P, long double A,
+                                 std::int32_t last) {
+    if (!WithinBounds(x, r, P)) return 0;
+    const Skipper skipper(x, r, P, A);
+    std::int32_t low = 0;
+    std::int32_t high = last;
+    while (high - low > 1) {
+        const std::int32_t middle = low + (high - low) / 2;
+        (skipper.SafeUpTo(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
+}  // namespace
+
+CountSearchResult SearchCount(long double r, long double P, long double A) {
+    const long double x = logl(1 + r);
+    const std::int32_t last = LastReachable(x);
+    std::int32_t k = SkippableCandidates(x, r, P, A, last);
+    long double previous = 0;
+    if (k > 0) PresentValueAt(k, x, r, P, previous);
+    for (;;) {
+        ++k;
+        long double V = 0;
+        if (!PresentValueAt(k, x, r, P, V)) return {k, false};
+        const bool settled = fabsl(V - previous) / V < kSettledBelow && A > V;
+        if (!(A > V) || settled || k == kLastCount) return {k, settled};
+        // With ln(1 + r) = 0 every further candidate repeats this one.
+        if (x == 0 && k >= 2) return {kLastCount, false};
+        previous = V;
+    }
+}
