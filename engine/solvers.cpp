@@ -2,6 +2,7 @@
 #include <limits>
 
 #include "engine/calculator.h"
+#include "engine/count_search.h"
 #include "engine/number_text.h"
 #include "engine/text_util.h"
 
@@ -128,24 +129,18 @@ void Calculator::SolveCount() {
     const long double P = Fields[FIELD_PAYMENT].Value;
     const long double A = Fields[FIELD_PRINCIPAL].Value;
 
-    // Try k = 1, 2, ... until the present value of k payments reaches the
-    // principal, or has settled below it: then the payment cannot repay it.
-    // The search has no bound of its own; with a positive rate and payment the
-    // present value always settles. The logarithm of the growth is the same
-    // for every candidate and is taken once.
+    // The search of k = 1, 2, ... until the present value of k payments reaches
+    // the principal, or has settled below it: then the payment cannot repay
+    // it. SearchCount finds the candidate where it stops without trying every
+    // one; its present value, and the guard's flags, are formed here again.
     std::int32_t k = 0;
     long double V = 0;
     bool failed = !(r > 0 && P > 0);
     if (!failed) {
-        const long double logGrowth = logl(1 + r);
-        long double previous = 0;
-        do {
-            ++k;
-            previous = V;
-            V = PresentValueOfLog(k, logGrowth, r, P);
-            failed = SolveError || (fabsl(V - previous) / V < 1e-8L && A > V);
-        } while (A > V && !failed && k < std::numeric_limits<std::int32_t>::max());
-        failed = failed || A > V || !std::isfinite(V);
+        const CountSearchResult search = SearchCount(r, P, A);
+        k = search.lastCandidate;
+        V = PresentValue(k, r, P);
+        failed = SolveError || search.settled || A > V || !std::isfinite(V);
     }
 
     // Stopping just past the principal with a small present value: one
