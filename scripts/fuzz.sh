@@ -29,10 +29,12 @@ for target in "${targets[@]}"; do
     corpus="$build/corpus/$target"
     log="$build/fuzz-$target.log"
     mkdir -p "$corpus"
+    dict=()
+    [[ -f "fuzz/$target.dict" ]] && dict=(-dict="fuzz/$target.dict")
     echo "== $target: $seconds s"
     # -timeout: a single input that runs longer than 2 s is a finding (a hang).
     if "$build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 \
-        -print_final_stats=1 -artifact_prefix="$build/findings/$target-" \
+        -print_final_stats=1 -artifact_prefix="$build/findings/$target-" "${dict[@]}" \
         "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
         grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added)' "$log" || true
     else
