@@ -53,7 +53,10 @@ void Calculator::SelectFrequency() {
     CalcBlocked = false;
 }
 
+// Its own focus moves, also that of RadioButton4's click handling, are no
+// exits: a new calculation never solves or complains on its own.
 void Calculator::StartCalculation() {
+    ownFocusMove_ = true;
     ClearKnownFlags();
     HideSummary();
     ReadyToSolve = false;
@@ -86,15 +89,20 @@ void Calculator::StartCalculation() {
 
     form_->SetEditText(1, "");
     form_->FocusEdit(1);
+    ownFocusMove_ = false;
 }
 
 void Calculator::ClearKnownFlags() {
     for (int k = 1; k < FIELD_TABLE_SIZE; ++k) Fields[k].Known = false;
 }
 
+// Leaving a still filled box is no exit here: clearing never solves or
+// complains.
 void Calculator::ClearAll() {
+    ownFocusMove_ = true;
     form_->SetEditText(1, "");
     form_->FocusEdit(1);
+    ownFocusMove_ = false;
     for (int box : {2, 3, 4, 5}) form_->SetEditText(box, "");
     form_->SetLookupEnabled(false);
     TableLines.clear();

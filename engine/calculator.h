@@ -26,6 +26,10 @@ using LineList = std::vector<std::string>;
 // Months per term for a = 5 - FrequencyChoice: 12, 6, 3, 1 for a = 4, 3, 2, 1.
 std::int32_t MonthsPerTerm(std::int32_t a);
 
+// The field's value (its last term, for a whole-number field) lies within its
+// limits; a value that is not a number does not.
+bool WithinLimits(const Felter& f);
+
 class Calculator {
 public:
     Calculator();
@@ -114,10 +118,18 @@ private:
                                   long double P);
     // Steps the solvers share.
     void ClearSummaries();
-    void FailSolve();  // "Fejl i inddata"
+    void FailSolve(const char* message = "Fejl i inddata");
+    bool InputsWithinLimits(std::int32_t target) const;
     void ShowSolvedField(std::int32_t field, const std::string& text);
     void ShowSummaries(long double r, long double total, long double interest);
 
     FormPort* form_;
     ProblemSink* problems_;
+    // Per field: Value (or the terms) is still the value that ValueText was
+    // accepted or computed as. A refused text and a failed rate search write
+    // the value but leave the text.
+    std::array<bool, FIELD_TABLE_SIZE> valueMatchesText_{};
+    // StartCalculation or ClearAll is moving the focus: those moves are no
+    // exits from a box.
+    bool ownFocusMove_ = false;
 };

@@ -36,6 +36,7 @@ bool Calculator::EnterInField(std::int32_t k) {
 }
 
 void Calculator::ExitField(std::int32_t k) {
+    if (ownFocusMove_) return;
     if (!IsField(k) || k == TargetField || !IsFilled(form_->EditText(k))) return;
     ++ExitCount;
     if (ExitCount == 3) SolveFromFields();
@@ -67,7 +68,9 @@ void Calculator::SolveFromFields() {
 
 void Calculator::ChooseTarget(std::int32_t k) {
     if (!IsField(k)) return;
-    RememberTargetValue();
+    // A new calculation makes the principal the target before it checks its
+    // radio button: then no target is given up.
+    if (k != TargetField) RememberTargetValue();
     form_->SetEditText(k, "");
 
     // The focus moves while TargetField still names the old target, so the

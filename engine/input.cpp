@@ -43,11 +43,14 @@ std::int32_t Calculator::ParseTermRange(const std::string& text, Felter& f) {
     return code;
 }
 
+bool WithinLimits(const Felter& f) {
+    // Written so that a value that is not a number falls outside.
+    return f.IsReal ? (f.MinValue <= f.Value && f.Value <= f.MaxValue) : f.ToTerm <= f.MaxTerm;
+}
+
 bool Calculator::CheckLimits() {
     const Felter& f = Fields[CurrentField];
-    // Written so that a value that is not a number falls outside.
-    const bool within = f.IsReal ? (f.MinValue <= f.Value && f.Value <= f.MaxValue)
-                                 : f.ToTerm <= f.MaxTerm;
+    const bool within = WithinLimits(f);
     if (!within) {
         switch (CurrentField) {
         case FIELD_RATE:
@@ -82,6 +85,7 @@ void Calculator::AcceptInput() {
     const bool within = CheckLimits();
     f.Known = within && code == 0;
     if (f.Known) f.ValueText = InputText;
+    valueMatchesText_[CurrentField] = f.Known;
     InputText.clear();
 }
 
@@ -93,7 +97,20 @@ void Calculator::UpdateReadiness() {
     ReadyToSolve = ready;
 }
 
+// A calculation uses what the boxes show. The stored value is taken over only
+// while the box still shows the text it was accepted or computed as; any other
+// text is read and checked as an Enter would read it.
 void Calculator::RememberTargetValue() {
-    if (TargetField < 1 || TargetField > 4) return;
-    Fields[TargetField].Known = IsFilled(form_->EditText(TargetField));
+    const std::int32_t t = TargetField;
+    if (t < 1 || t > 4) return;
+    const std::string shown = form_->EditText(t);
+    if (!IsFilled(shown)) {
+        Fields[t].Known = false;
+    } else if (shown == Fields[t].ValueText && valueMatchesText_[t]) {
+        Fields[t].Known = true;
+    } else {
+        CurrentField = t;
+        InputText = shown;
+        AcceptInput();
+    }
 }

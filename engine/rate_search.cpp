@@ -33,6 +33,8 @@ void Calculator::SolveRate() {
         return;
     }
 
+    // From here on the rate field holds trial rates, not the rate its text shows.
+    valueMatchesText_[FIELD_RATE] = false;
     long double low = 0;
     // The present value falls as the rate rises; the probe at 10 % only leaves
     // the guard's message behind when it trips.

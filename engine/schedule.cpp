@@ -83,14 +83,16 @@ void Calculator::BuildScheduleTable() {
 void Calculator::LookUpRow(const std::string& text) {
     if (!IsFilled(text)) return;
 
-    // A table cut short, or a count typed again since the table was built, can
-    // leave fewer rows than the count: only rows that stand in the table are
-    // shown.
-    const std::int32_t highest = std::min(Fields[FIELD_COUNT].ToTerm, LastRowIn(TableLines));
-    if (TableLines.empty() || highest < 0) {
+    if (TableLines.empty()) {
         ShowProblem("Vis ydelse nr: der er ingen tabel over forløbet");
         return;
     }
+    // Only rows that stand in the table are shown: a table cut short has fewer
+    // rows than the count. A count typed again since the table was built bounds
+    // them too, while the count field holds one; after a refused count text
+    // (its last term -1) the table's rows are all there is to go by.
+    std::int32_t highest = LastRowIn(TableLines);
+    if (Fields[FIELD_COUNT].ToTerm >= 0) highest = std::min(highest, Fields[FIELD_COUNT].ToTerm);
     const IntReading reading = ParseInteger(text);
     if (reading.errorPos != 0 || reading.value < 0 || reading.value > highest) {
         ShowProblem("Vis ydelse nr: skriv et tal fra 0 til " + std::to_string(highest));

@@ -17,26 +17,27 @@ void Calculator::Solve() {
     for (std::int32_t k = FIELD_RATE; k <= FIELD_PRINCIPAL && field == 0; ++k) {
         if (!Fields[k].Known) field = k;
     }
-    switch (field) {
-        case FIELD_RATE:
-            SolveRate();
-            break;
-        case FIELD_COUNT:
-            SolveCount();
-            break;
-        case FIELD_PAYMENT:
-            SolvePayment();
-            break;
-        case FIELD_PRINCIPAL:
-            SolvePrincipal();
-            break;
-        default:
-            break;
-    }
-
     if (field == 0) {
         // Every field is known: there is nothing to compute.
-    } else if (SolveError) {
+        ReadyToSolve = false;
+        SolveError = false;
+        return;
+    }
+
+    if (!InputsWithinLimits(field)) {
+        ClearSummaries();
+        FailSolve("Tallene blev for store");
+    } else if (field == FIELD_RATE) {
+        SolveRate();
+    } else if (field == FIELD_COUNT) {
+        SolveCount();
+    } else if (field == FIELD_PAYMENT) {
+        SolvePayment();
+    } else {
+        SolvePrincipal();
+    }
+
+    if (SolveError) {
         TableLines.clear();
         CalcBlocked = true;
         form_->SetLookupEnabled(false);
@@ -60,14 +61,28 @@ void Calculator::ClearSummaries() {
     LastPaymentSummary.clear();
 }
 
-void Calculator::FailSolve() {
+void Calculator::FailSolve(const char* message) {
     SolveError = true;
     CalcBlocked = true;
-    ShowProblem("Fejl i inddata");
+    ShowProblem(message);
+}
+
+// Typed input always lies within the field's limits; a result carried over as
+// input (RememberTargetValue) need not. Within the limits every intermediate
+// stays finite and every search short: the count search settles after at most
+// about 690 000 candidates, at 0.001 % per term. Beyond them a computed
+// principal taken over and multiplied round after round grows without bound,
+// and a rate far below 0.001 % makes the count search run for minutes.
+bool Calculator::InputsWithinLimits(std::int32_t target) const {
+    for (std::int32_t k = FIELD_RATE; k <= FIELD_PRINCIPAL; ++k) {
+        if (k != target && !WithinLimits(Fields[k])) return false;
+    }
+    return true;
 }
 
 void Calculator::ShowSolvedField(std::int32_t field, const std::string& text) {
     Fields[field].ValueText = text;
+    valueMatchesText_[field] = true;
     ShowFieldText(field, Fields[field].ValueText);
 }
 

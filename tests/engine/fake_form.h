@@ -94,6 +94,25 @@ public:
         }
     }
 
+    // The user clicks into box k (the box that had the focus runs its exit
+    // handling) and types `text` over what it shows.
+    void Type(int box, const std::string& text) {
+        if (focus != box) {
+            const int old = focus;
+            focus = box;
+            if (old >= 1 && old <= 4) calc_.ExitField(old);
+        }
+        edits[box] = text;
+    }
+
+    // A click on OK: the button takes the focus, then solves.
+    void ClickOk() {
+        const int old = focus;
+        focus = 0;
+        if (old >= 1 && old <= 4) calc_.ExitField(old);
+        calc_.SolveFromFields();
+    }
+
     std::array<std::string, 6> edits{};
     std::array<std::string, 11> labels{};
     std::array<bool, 11> labelVisible{};

@@ -256,26 +256,55 @@ TEST_F(FormActions, TheTargetFocusMoveIsJudgedByTheOldTarget) {
     EXPECT_EQ(form.focus, 1);
 }
 
-// A new frequency makes the principal the target before it checks
-// RadioButton4, whose focus move may count one exit.
-TEST_F(FormActions, ANewFrequencyCountsTheExitFromAFilledBox) {
+// A new frequency makes the principal the target and checks RadioButton4;
+// neither that nor its own focus moves count as an exit, whichever box was
+// left.
+TEST_F(FormActions, ANewFrequencyCountsNoExit) {
     struct Case {
-        int oldTarget, focus, expectedExits;
+        int oldTarget, focus;
     };
-    for (const Case& c : {Case{2, 2, 1}, Case{1, 3, 1}, Case{3, 4, 0}, Case{4, 1, 0}}) {
+    for (const Case& c : {Case{2, 2}, Case{1, 3}, Case{3, 4}, Case{4, 1}, Case{4, 3}}) {
         SCOPED_TRACE("old target " + std::to_string(c.oldTarget) + ", focus in Edit" +
                      std::to_string(c.focus));
         calc.TargetField = c.oldTarget;
         form.checkedRadio = c.oldTarget;
         form.focus = c.focus;
         form.edits = {"", "1", "12", "888.49", "10000", ""};
+        calc.ExitCount = 2;
+        rig.problems.shown.clear();
         calc.SelectFrequency();
-        EXPECT_EQ(calc.ExitCount, c.expectedExits);
+        EXPECT_EQ(calc.ExitCount, 0);
+        EXPECT_TRUE(rig.problems.shown.empty());
         EXPECT_EQ(calc.TargetField, 4);
         EXPECT_EQ(form.checkedRadio, 4);
         EXPECT_EQ(form.focus, 1);
         for (int k = 1; k <= 4; ++k) EXPECT_FALSE(calc.Fields[k].Known) << "field " << k;
         for (int box = 1; box <= 4; ++box) EXPECT_EQ(form.edits[box], "") << "box " << box;
+    }
+}
+
+// The user had chosen the count or the payment as target and typed a value
+// when a new frequency is chosen: the three values typed then give no problem
+// box before the third, which computes the principal.
+TEST_F(FormActions, ANewFrequencyThenThreeValuesComplainsAtNoStep) {
+    for (int target : {FIELD_COUNT, FIELD_PAYMENT}) {
+        SCOPED_TRACE("target " + std::to_string(target));
+        SetUp();
+        rig.problems.shown.clear();
+        form.ClickRadio(target);
+        form.Type(1, "1");
+        calc.EnterInField(1);
+        const int next = form.focus;
+        form.Type(next, ValidText(next));  // left filled, without Enter
+
+        calc.SelectFrequency();
+        for (int k : {1, 2}) {
+            EXPECT_TRUE(TypeAndEnter(k, ValidText(k)));
+            EXPECT_TRUE(rig.problems.shown.empty()) << "after field " << k;
+        }
+        EXPECT_TRUE(TypeAndEnter(3, "888.49"));
+        EXPECT_TRUE(rig.problems.shown.empty());
+        EXPECT_EQ(form.edits[4], "10000.02");
     }
 }
 
@@ -310,6 +339,33 @@ TEST_F(FormActions, ClearFormPutsTheFocusByTheTarget) {
         EXPECT_TRUE(form.tableView.empty());
         EXPECT_TRUE(calc.TableLines.empty());
         for (int label = 7; label <= 10; ++label) EXPECT_FALSE(form.labelVisible[label]);
+    }
+}
+
+// "Rens" after a computed result: clearing leaves the still filled box, which
+// is no counted exit, so nothing is solved and nothing complains.
+TEST_F(FormActions, ClearAfterAResultComplainsAboutNothing) {
+    for (int target : {1, 2, 3, 4}) {
+        SCOPED_TRACE("target " + std::to_string(target));
+        SetUp();
+        rig.problems.shown.clear();
+        if (target != 4) form.ClickRadio(target);
+        for (int k = 1; k <= 4; ++k) {
+            if (k != target) TypeAndEnter(k, ValidText(k));
+        }
+        ASSERT_FALSE(form.edits[target].empty());
+        ASSERT_EQ(calc.ExitCount, 2);
+        ASSERT_TRUE(rig.problems.shown.empty());
+
+        form.log.clear();
+        calc.ClearForm();
+        EXPECT_TRUE(rig.problems.shown.empty());
+        EXPECT_EQ(calc.ExitCount, 0);
+        EXPECT_TRUE(std::none_of(form.log.begin(), form.log.end(), [](const std::string& entry) {
+            return entry.starts_with("SetSummaryLabel");
+        })) << "nothing was solved";
+        for (int box = 1; box <= 4; ++box) EXPECT_EQ(form.edits[box], "") << "box " << box;
+        EXPECT_EQ(form.focus, target == 1 ? 2 : 1);
     }
 }
 

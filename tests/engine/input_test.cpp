@@ -260,11 +260,15 @@ TEST_F(InputTest, ReadinessWithPrincipalAsTargetAfterTypedFields) {
     EXPECT_FALSE(rig.calc.ReadyToSolve);
 }
 
+// The old target was last accepted as '1234.56' (the principal) or '48' (the
+// count); its box shows `boxText` when another field becomes the target.
 struct RememberCase {
     const char* name;
     int target;
     std::string boxText;
     bool known;
+    long double value;  // the principal's value, or the count's last term
+    Messages problems;
 };
 
 void PrintTo(const RememberCase& c, std::ostream* os) {
@@ -273,35 +277,37 @@ void PrintTo(const RememberCase& c, std::ostream* os) {
 
 class RememberTargetTest : public InputTest, public testing::WithParamInterface<RememberCase> {};
 
-TEST_P(RememberTargetTest, KnownFollowsTheBoxWithoutReadingIt) {
+TEST_P(RememberTargetTest, TakesTheStoredValueOnlyWhileTheBoxShowsItsText) {
     const RememberCase& c = GetParam();
+    const std::string accepted = c.target == FIELD_COUNT ? "48" : "1234.56";
+    Accept(c.target, accepted);
+    ASSERT_TRUE(Field(c.target).Known);
     rig.calc.TargetField = c.target;
-    Felter& f = Field(c.target);
-    f.Known = !c.known;
-    f.Value = 1234.56L;
-    f.ToTerm = 48;
-    f.ValueText = "1234.56";
+    Field(c.target).Known = false;
     rig.form.edits[c.target] = c.boxText;
 
     rig.calc.RememberTargetValue();
 
+    const Felter& f = Field(c.target);
     EXPECT_EQ(f.Known, c.known);
-    EXPECT_EQ(f.Value, 1234.56L);
-    EXPECT_EQ(f.ToTerm, 48);
-    EXPECT_EQ(f.ValueText, "1234.56");
+    EXPECT_EQ(c.target == FIELD_COUNT ? f.ToTerm : f.Value, c.value);
+    EXPECT_EQ(f.ValueText, c.known ? c.boxText : accepted);
+    EXPECT_EQ(rig.problems.shown, c.problems);
     EXPECT_TRUE(rig.form.log.empty());
-    EXPECT_TRUE(rig.problems.shown.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, RememberTargetTest,
-    testing::Values(RememberCase{"ComputedPrincipal", 4, "1234.56", true},
-                    RememberCase{"EmptyPrincipal", 4, "", false},
-                    RememberCase{"SingleBlank", 4, " ", false},
-                    RememberCase{"BlankThenDigit", 4, " 5", true},
-                    RememberCase{"ComputedCount", 2, "48", true},
-                    RememberCase{"EmptyRate", 1, "", false},
-                    RememberCase{"UnreadableTextStillFilled", 3, "abc", true}),
+    testing::Values(RememberCase{"TextOfTheStoredValue", 4, "1234.56", true, 1234.56L, {}},
+                    RememberCase{"Empty", 4, "", false, 1234.56L, {}},
+                    RememberCase{"SingleBlank", 4, " ", false, 1234.56L, {}},
+                    RememberCase{"AnotherNumber", 4, "5", true, 5, {}},
+                    RememberCase{"BlankThenDigit", 4, " 5", true, 5, {}},
+                    RememberCase{"SameNumberOtherText", 4, "1234.560", true, 1234.56L, {}},
+                    RememberCase{"OutsideTheLimits", 4, "0.5", false, 0.5L, {kAmountMessage}},
+                    RememberCase{"Unreadable", 4, "abc", false, 0, {kAmountMessage}},
+                    RememberCase{"TextOfTheStoredCount", 2, "48", true, 48, {}},
+                    RememberCase{"UnfinishedRange", 2, "3..", false, -1, {kMissingLastTerm}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/calculator.h"
@@ -270,8 +271,8 @@ TEST(RowLookupMore, CountSmallerThanTableBoundsTheLookup) {
 }
 
 // No table (none built yet, emptied by a new entry, or a course too long for
-// one), or a count below 0 typed since: there is no row to offer.
-TEST(RowLookupMore, WithoutRowsEveryNumberIsRefused) {
+// one): there is no row to offer.
+TEST(RowLookupMore, WithoutATableEveryNumberIsRefused) {
     const std::string kNoTable = "Vis ydelse nr: der er ingen tabel over forløbet";
     Rig rig;
     PrepareTable(rig, 1, 12, 888.49L, 10000);
@@ -280,13 +281,56 @@ TEST(RowLookupMore, WithoutRowsEveryNumberIsRefused) {
         rig.calc.LookUpRow(text);
         EXPECT_EQ(rig.problems.shown, std::vector<std::string>{kNoTable}) << text;
     }
-
-    rig.calc.BuildScheduleTable();
-    rig.calc.Fields[FIELD_COUNT].ToTerm = -1;
-    rig.problems.shown.clear();
-    rig.calc.LookUpRow("0");
-    EXPECT_EQ(rig.problems.shown, std::vector<std::string>{kNoTable});
     EXPECT_TRUE(rig.form.tableView.empty());
+}
+
+// The table is still there while the count field holds no count of payments
+// any more (a refused text, or a negative one pasted): the rows of the table
+// are offered.
+TEST(RowLookupMore, WithoutACountTheRowsOfTheTableAreOffered) {
+    for (std::int32_t count : {-1, -5}) {
+        SCOPED_TRACE("count " + std::to_string(count));
+        Rig rig;
+        PrepareTable(rig, 1, 12, 888.49L, 10000);
+        rig.calc.BuildScheduleTable();
+        rig.calc.Fields[FIELD_COUNT].ToTerm = count;
+
+        rig.calc.LookUpRow("12");
+        rig.calc.LookUpRow("0");
+        EXPECT_EQ(rig.form.tableView,
+                  (std::vector<std::string>{rig.calc.TableLines[ScheduleLineIndex(12)],
+                                            rig.calc.TableLines[0]}));
+        rig.calc.LookUpRow("13");
+        EXPECT_EQ(rig.problems.shown,
+                  std::vector<std::string>{"Vis ydelse nr: skriv et tal fra 0 til 12"});
+    }
+}
+
+// As the user meets it: compute, empty "Ydelsens størrelse", type an
+// unfinished range in "Antal ydelser" and press OK. The table is still there.
+TEST(RowLookupMore, AfterAnUnfinishedRangeTheTableIsStillOffered) {
+    Rig rig;
+    Calculator& calc = rig.calc;
+    calc.FrequencyChoice = 4;
+    calc.SelectFrequency();
+    const std::pair<int, const char*> typed[] = {{1, "1"}, {2, "12"}, {3, "888.49"}};
+    for (const auto& [box, text] : typed) {
+        rig.form.Type(box, text);
+        calc.EnterInField(box);
+    }
+    ASSERT_EQ(rig.form.edits[4], "10000.02");
+    rig.form.Type(3, "");
+    rig.form.Type(2, "3..");
+    rig.form.ClickOk();
+    ASSERT_FALSE(calc.TableLines.empty());
+    ASSERT_EQ(rig.problems.shown.back(), "Der er for få inddata (udfyld 3 felter)");
+    rig.problems.shown.clear();
+
+    calc.LookUpRow("5");
+    EXPECT_EQ(rig.form.tableView, std::vector<std::string>{calc.TableLines[5]});
+    calc.LookUpRow("13");
+    EXPECT_EQ(rig.problems.shown,
+              std::vector<std::string>{"Vis ydelse nr: skriv et tal fra 0 til 12"});
 }
 
 }  // namespace

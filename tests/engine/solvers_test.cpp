@@ -197,12 +197,16 @@ TEST(SolvePayment, StoresTheValueRoundedToHundredths) {
 }
 
 // ---------------------------------------------------------------------------
-// Failures: "Fejl i inddata", nothing of the target changed, no table.
+// Failures: a message, nothing of the target changed, no table.
+
+const char* const kInputError = "Fejl i inddata";
+const char* const kTooLarge = "Tallene blev for store";
 
 struct FailureCase {
     const char* name;
     int target;
     Loan loan;
+    const char* problem;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -219,7 +223,7 @@ TEST_P(SolveFailure, RefusesAndBlocks) {
     rig.calc.TableLines = {"stale"};
     rig.calc.Solve();
 
-    EXPECT_EQ(rig.problems.shown, std::vector<std::string>{"Fejl i inddata"});
+    EXPECT_EQ(rig.problems.shown, std::vector<std::string>{c.problem});
     EXPECT_EQ(rig.form.edits[c.target], "earlier");
     EXPECT_EQ(rig.calc.Fields[c.target].ValueText, "earlier");
     if (c.target != FIELD_COUNT) {
@@ -241,21 +245,27 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SolveFailure,
     testing::Values(
         // The present value settles just below 10000 after 1389 candidates.
-        FailureCase{"CountPaymentCannotRepay", FIELD_COUNT, {1, 0, 100, 10000}},
-        FailureCase{"CountPaymentBelowInterest", FIELD_COUNT, {1, 0, 50, 10000}},
+        FailureCase{"CountPaymentCannotRepay", FIELD_COUNT, {1, 0, 100, 10000}, kInputError},
+        FailureCase{"CountPaymentBelowInterest", FIELD_COUNT, {1, 0, 50, 10000}, kInputError},
         // 10000 x ln(2.02) is beyond the guard of the growth factor.
-        FailureCase{"PaymentGuardTripped", FIELD_PAYMENT, {102, 10000, 0, 10000}},
-        FailureCase{"PrincipalGuardTripped", FIELD_PRINCIPAL, {102, 10000, 1000, 0}},
-        FailureCase{"PaymentNoTerms", FIELD_PAYMENT, {1, 0, 0, 10000}},
-        FailureCase{"PaymentNegativeCount", FIELD_PAYMENT, {1, -3, 0, 10000}},
-        FailureCase{"PrincipalNoTerms", FIELD_PRINCIPAL, {1, 0, 1000, 0}},
-        FailureCase{"PrincipalNegativeCount", FIELD_PRINCIPAL, {1, -3, 1000, 0}},
-        // A payment of 0.00 (a tiny computed payment taken over as input) and a
-        // rate of zero can repay nothing; the search must not run on.
-        FailureCase{"CountZeroPayment", FIELD_COUNT, {1, 0, 0, 10000}},
-        FailureCase{"CountZeroRate", FIELD_COUNT, {0, 0, 1000, 10000}},
-        FailureCase{"PrincipalZeroRate", FIELD_PRINCIPAL, {0, 12, 1000, 0}},
-        FailureCase{"PaymentZeroRate", FIELD_PAYMENT, {0, 12, 0, 10000}}),
+        FailureCase{"PaymentGuardTripped", FIELD_PAYMENT, {102, 10000, 0, 10000}, kInputError},
+        FailureCase{"PrincipalGuardTripped", FIELD_PRINCIPAL, {102, 10000, 1000, 0}, kInputError},
+        FailureCase{"PaymentNoTerms", FIELD_PAYMENT, {1, 0, 0, 10000}, kInputError},
+        FailureCase{"PaymentNegativeCount", FIELD_PAYMENT, {1, -3, 0, 10000}, kInputError},
+        FailureCase{"PrincipalNoTerms", FIELD_PRINCIPAL, {1, 0, 1000, 0}, kInputError},
+        FailureCase{"PrincipalNegativeCount", FIELD_PRINCIPAL, {1, -3, 1000, 0}, kInputError},
+        // Inputs outside their field's limits, as computed results taken over
+        // as input can be: a payment of 0.00 and a rate of zero repay nothing,
+        // a rate far below 0.001 % would keep the count search going for
+        // minutes, and larger amounts than the limits grow round after round.
+        FailureCase{"CountZeroPayment", FIELD_COUNT, {1, 0, 0, 10000}, kTooLarge},
+        FailureCase{"CountZeroRate", FIELD_COUNT, {0, 0, 1000, 10000}, kTooLarge},
+        FailureCase{"CountRateFarBelowTheLeast", FIELD_COUNT, {1e-26L, 0, 100, 1000}, kTooLarge},
+        FailureCase{"PrincipalZeroRate", FIELD_PRINCIPAL, {0, 12, 1000, 0}, kTooLarge},
+        FailureCase{"PaymentZeroRate", FIELD_PAYMENT, {0, 12, 0, 10000}, kTooLarge},
+        FailureCase{"PaymentPrincipalAboveTheMost", FIELD_PAYMENT, {1, 12, 0, 1e400L}, kTooLarge},
+        FailureCase{"RatePaymentAboveTheMost", FIELD_RATE, {0, 12, 1e8L, 10000}, kTooLarge},
+        FailureCase{"PrincipalCountAboveTheMost", FIELD_PRINCIPAL, {1, 10001, 1000, 0}, kTooLarge}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
