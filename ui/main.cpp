@@ -6,6 +6,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Lets a Wayland desktop find the menu entry, and with it the icon, for the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("dk.solvira.Solvira"));
     QApplication::setWindowIcon(ProgramIcon());
     MessageBoxProblems problems;
     Program program(problems);
