@@ -224,7 +224,8 @@ char* WriteExponent(char* out, long double x, int significant) {
 
     // Exactly `significant` digits: zero has all of them 0.
     char digits[kSignificant];
-    for (int i = significant - 1; i >= 0; --i, kept /= 10) digits[i] = static_cast<char>('0' + kept % 10);
+    for (int i = significant - 1; i >= 0; --i, kept /= 10)
+        digits[i] = static_cast<char>('0' + kept % 10);
 
     *out++ = x < 0 ? '-' : ' ';
     *out++ = digits[0];
@@ -233,7 +234,8 @@ char* WriteExponent(char* out, long double x, int significant) {
     *out++ = 'E';
     *out++ = exponent < 0 ? '-' : '+';
     const int magnitude = std::abs(exponent);
-    for (int unit = 1000; unit > 0; unit /= 10) *out++ = static_cast<char>('0' + magnitude / unit % 10);
+    for (int unit = 1000; unit > 0; unit /= 10)
+        *out++ = static_cast<char>('0' + magnitude / unit % 10);
     return out;
 }
 

@@ -13,9 +13,28 @@ namespace {
 // The longest course that gets a table: 1000 payments.
 bool TooLongForTable(std::int32_t n) { return std::int64_t{n} / 5 + n + 9 >= 1210; }
 
-std::string Row(std::int32_t k, long double total, long double interest, long double balance) {
-    return IntToText(k, 6) + " " + FormatAmount(total) + " " + FormatAmount(interest) + " " +
-           FormatAmount(balance);
+// Where a piece of text stands in a line.
+struct Span {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+// A payment's row, written into one buffer; `totalText` receives where its
+// total stands, for the summary that repeats it.
+std::string Row(std::int32_t k, long double total, long double interest, long double balance,
+                Span& totalText) {
+    std::string row;
+    row.reserve(kScheduleRowLength);
+    AppendIntText(row, k, 6);
+    row += ' ';
+    totalText.begin = row.size();
+    AppendAmount(row, total);
+    totalText.end = row.size();
+    row += ' ';
+    AppendAmount(row, interest);
+    row += ' ';
+    AppendAmount(row, balance);
+    return row;
 }
 
 // The highest payment number whose row stands in a table of `lines` lines.
@@ -39,11 +58,18 @@ void Calculator::BuildScheduleTable() {
     }
 
     TableLines.clear();
-    TableLines.push_back(IntToText(0, 6) + std::string(39, ' ') + FormatAmount(d));
+    TableLines.reserve(static_cast<std::size_t>(ScheduleLineIndex(std::max(n, 0)) + 1));
+    std::string opening;
+    opening.reserve(kScheduleRowLength);
+    AppendIntText(opening, 0, 6);
+    opening.append(39, ' ');
+    AppendAmount(opening, d);
+    TableLines.push_back(std::move(opening));
 
     // The last payment is the one that leaves the balance at exactly zero.
     double f = 0;
-    std::string lastTotal;
+    std::size_t lastRow = 0;
+    Span lastTotal;
     long double lastInterest = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
         const long double l = RemainingBalance(k, d, r, c);
@@ -60,9 +86,9 @@ void Calculator::BuildScheduleTable() {
             interest = c * k - (d - l);
             balance = l;
         }
-        lastTotal = FormatAmount(total);
         lastInterest = interest;
-        TableLines.push_back(Row(k, total, interest, balance));
+        lastRow = TableLines.size();
+        TableLines.push_back(Row(k, total, interest, balance, lastTotal));
         if (k < n && k % 5 == 0) TableLines.push_back(" ");
         // Past this growth the amounts no longer mean anything to a reader.
         if (TooLarge) break;
@@ -70,7 +96,10 @@ void Calculator::BuildScheduleTable() {
 
     // A last payment that differs from the others changes the totals.
     if (fabsl(f - c) >= 0.005L && fabsl(f) > 0.005L) {
-        TotalSummary = "Ydelser i alt:        " + WithoutLeadingSpaces(lastTotal);
+        const std::string& row = TableLines[lastRow];
+        TotalSummary =
+            "Ydelser i alt:        " +
+            WithoutLeadingSpaces(row.substr(lastTotal.begin, lastTotal.end - lastTotal.begin));
         LastPaymentSummary = "Sidste ydelse:        " + WithoutLeadingSpaces(RealToText(f, 12, 2));
         InterestSummary =
             "Rentetillæg i alt:    " + WithoutLeadingSpaces(RealToText(lastInterest, 12, 2));

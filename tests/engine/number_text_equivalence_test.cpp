@@ -26,14 +26,15 @@ struct Format {
     std::int32_t decimals;
 };
 
-// Every width and decimals the program writes numbers with, then the table's
-// amounts (a negative width stands for FormatAmount), then all 18 digits of the
-// first rounding step in exponent form.
-constexpr Format kUsedFormats[] = {{12, 2}, {14, 0}, {15, 2}, {10, 3}, {18, 2}, {18, 0}, {18, -1}};
+// A negative width stands for FormatAmount; the exponent form of width 26
+// shows all 18 digits of the first rounding step.
 constexpr Format kAmount = {-1, 0};
 constexpr Format kEighteenDigits = {26, -1};
-constexpr Format kRotation[] = {{12, 2}, {14, 0}, {15, 2}, {10, 3}, {18, 2},
-                                {18, 0}, {18, -1}, kAmount, kEighteenDigits};
+// Every width and decimals the program writes numbers with, the table's
+// amounts, and the 18 digits.
+constexpr Format kRotation[] = {
+    {12, 2}, {14, 0}, {15, 2}, {10, 3}, {18, 2}, {18, 0}, {18, -1}, kAmount, kEighteenDigits,
+};
 
 // The reference is slow, the more so unoptimized under the sanitizers: there
 // the tests run one value in eight, enough to run every path; the optimized
@@ -117,9 +118,10 @@ private:
         const std::string text = RealToText(x, f.width, f.decimals);
         const std::string expected = reference::RealToText(x, f.width, f.decimals);
         if (text != expected)
-            Report(x,
-                   "RealToText(" + std::to_string(f.width) + ", " + std::to_string(f.decimals) + ")",
-                   text, expected);
+            Report(
+                x,
+                "RealToText(" + std::to_string(f.width) + ", " + std::to_string(f.decimals) + ")",
+                text, expected);
     }
 
     void Report(long double x, const std::string& call, const std::string& text,
@@ -226,9 +228,9 @@ TEST(NumberTextEquivalence, RandomBitPatterns) {
         const long double x = ldexpl(static_cast<long double>(mantissa), exponent);
         comparison.InRotation(i % 2 == 0 ? x : -x);
     }
-    for (long double x : {std::numeric_limits<long double>::denorm_min(),
-                          std::numeric_limits<long double>::min(),
-                          std::numeric_limits<long double>::max()})
+    for (long double x :
+         {std::numeric_limits<long double>::denorm_min(), std::numeric_limits<long double>::min(),
+          std::numeric_limits<long double>::max()})
         comparison.WithNeighbours(x, 0, [&](long double y) { comparison.InEveryFormat(y); });
     EXPECT_GE(comparison.values(), Scaled(300000));
 }
@@ -270,7 +272,8 @@ TEST(NumberTextEquivalence, ArbitraryWidthsAndDecimals) {
                           std::numeric_limits<long double>::infinity(),
                           -std::numeric_limits<long double>::infinity()})
         for (std::int32_t width : kExtremes)
-            for (std::int32_t decimals : {-1, 0, 2, 216, 300}) comparison.Compare(x, width, decimals);
+            for (std::int32_t decimals : {-1, 0, 2, 216, 300})
+                comparison.Compare(x, width, decimals);
 }
 
 // ---------------------------------------------------------------------------
