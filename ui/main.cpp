@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "ui/danish_qt_texts.h"
 #include "ui/messagebox_problems.h"
 #include "ui/program_icon.h"
 #include "ui/program.h"
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Lets a Wayland desktop find the menu entry, and with it the icon, for the windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.solvira.Solvira"));
+    InstallDanishQtTexts(app);
     QApplication::setWindowIcon(ProgramIcon());
     MessageBoxProblems problems;
     Program program(problems);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb: several "Ups " boxes that follow each other,
 # each closed with Enter, leave the keyboard with the instalment form, so that
-# Ctrl+P then opens the print dialog.
+# Ctrl+P then opens the print dialog (in Danish, whatever the locale).
 # Usage: problem_boxes_test.sh PATH-TO-SOLVIRA
 set -uo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
@@ -43,8 +43,8 @@ close_problem_boxes() {
     expect_running
 }
 
-# Ctrl+P must open the print dialog (its title in Danish or English); it is
-# closed again with Esc.
+# Ctrl+P must open the print dialog, with Qt's Danish title; it is closed
+# again with Esc.
 expect_ctrl_p_prints() {
     local what=$1 dialog= try
     xdotool key ctrl+p
@@ -54,6 +54,8 @@ expect_ctrl_p_prints() {
         sleep 0.1
     done
     [[ -n "$dialog" ]] || fail "after $what, Ctrl+P opened no print dialog (window with the keyboard focus: $(xdotool getwindowfocus 2>&1))"
+    [[ "$(xdotool getwindowname "$dialog")" == Udskriv ]] ||
+        fail "the print dialog is titled '$(xdotool getwindowname "$dialog")', not 'Udskriv': Qt's texts are not Danish"
     xdotool key Escape
     for try in $(seq 50); do
         visible_windows '^(Udskriv|Print)$' | grep -qx "$dialog" || break
