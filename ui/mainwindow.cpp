@@ -31,8 +31,7 @@ TForm1::TForm1(Calculator& calc)
       client_(new QWidget(this)),
       image1_(new QLabel(client_)),
       memo1_(new QTextEdit(client_)),
-      timer1_(new QTimer(this)),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+      timer1_(new QTimer(this)) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
@@ -120,6 +119,10 @@ QWidget* TForm1::ClientArea() const { return client_; }
 QTextEdit* TForm1::HiddenMemo() const { return memo1_; }
 
 void TForm1::PrintReport() {
+    // Made at the first print, not at start: a printer loads the print plug-in
+    // and asks the print system for its printers. It keeps what the user chose
+    // in the dialog for the next print.
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (::PrintReport(*printer_, this, calc_.ReportLines, memo1_->font()) ==
         PrintResult::PrinterFailed) {
         calc_.ShowProblem("Udskrivningen kunne ikke startes");
