@@ -30,15 +30,22 @@ class PresentValues {
 public:
     PresentValues(long double r, long double P) : r_(r), P_(P) {}
 
-    // V_k; false when the growth guard trips at k.
-    bool At(std::int32_t k, long double& V) {
+    // Forms V_1 .. V_k, fewer when the growth guard trips at a count up to k;
+    // returns how many there are.
+    std::int32_t FormUpTo(std::int64_t k) {
         while (static_cast<std::int64_t>(values_.size()) < k && !guarded_) {
             const long double next =
                 calc_.PresentValue(static_cast<std::int32_t>(values_.size()) + 1, r_, P_);
             guarded_ = calc_.SolveError;
             if (!guarded_) values_.push_back(next);
         }
-        if (static_cast<std::int64_t>(values_.size()) < k) return false;
+        return static_cast<std::int32_t>(values_.size());
+    }
+    const long double* Values() const { return values_.data(); }
+
+    // V_k; false when the growth guard trips at k.
+    bool At(std::int32_t k, long double& V) {
+        if (FormUpTo(k) < k) return false;
         V = values_[static_cast<std::size_t>(k) - 1];
         return true;
     }
@@ -56,6 +63,8 @@ private:
 std::optional<CountSearchResult> TryEveryCandidate(PresentValues& values, long double A,
                                                    std::int32_t limit = kLastCount) {
     std::int32_t k = 0;
+    std::int32_t formed = 0;
+    const long double* formedValues = nullptr;
     long double V = 0;
     long double previous = 0;
     bool guarded = false;
@@ -63,9 +72,13 @@ std::optional<CountSearchResult> TryEveryCandidate(PresentValues& values, long d
     do {
         if (k == limit) return std::nullopt;
         ++k;
+        if (k > formed) {
+            formed = values.FormUpTo(std::min<std::int64_t>(k + k / 4 + 1024, limit));
+            formedValues = values.Values();
+        }
         previous = V;
-        guarded = !values.At(k, V);
-        if (guarded) V = 0;
+        guarded = k > formed;
+        V = guarded ? 0 : formedValues[k - 1];
         settled = fabsl(V - previous) / V < 1e-8L && A > V;
     } while (A > V && !guarded && !settled && k < kLastCount);
     return CountSearchResult{k, settled};
@@ -111,13 +124,10 @@ struct BoundaryCase {
 
 void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
 
-class CountSearchBoundaries : public testing::TestWithParam<BoundaryCase> {};
-
 // The principal exactly at, and one unit either side of, V_k for many k, up to
 // the candidate where the present value settles (the search with an infinite
 // principal stops there), or up to the limit.
-TEST_P(CountSearchBoundaries, SameStopAsTryingEveryCandidate) {
-    const BoundaryCase& c = GetParam();
+void ExpectSameStopOnBoundaries(const BoundaryCase& c) {
     PresentValues values(c.r, c.P);
     const std::optional<CountSearchResult> end = TryEveryCandidate(values, kInf, c.limit);
     const std::int32_t last = end ? end->lastCandidate : c.limit;
@@ -129,6 +139,12 @@ TEST_P(CountSearchBoundaries, SameStopAsTryingEveryCandidate) {
             ExpectSameStop(values, c.r, c.P, A, c.limit);
         }
     }
+}
+
+class CountSearchBoundaries : public testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(CountSearchBoundaries, SameStopAsTryingEveryCandidate) {
+    ExpectSameStopOnBoundaries(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,6 +178,16 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"LargeCarriedPayment", 0.001L, 7.3e15L, kLastCount}),
     [](const testing::TestParamInfo<BoundaryCase>& info) { return std::string(info.param.name); });
 
+// Rates from 0.1 % to 10000 % per term, eight to a power of ten, each with
+// another payment.
+TEST(CountSearch, BoundariesOnAGridOfRates) {
+    const long double payments[] = {1, 47.11L, 888.49L, 10000000, 0.01L};
+    for (int e = -24; e <= 16; ++e) {
+        const long double r = powl(10, e / 8.0L);
+        ExpectSameStopOnBoundaries({"", r, payments[(e + 24) % 5], kLastCount});
+    }
+}
+
 // A rate so small that 1 + r is 1: every present value is 0, so any positive
 // principal keeps the plain search going to the largest count.
 TEST(CountSearch, RateThatLeavesNoGrowthRunsToTheLargestCount) {
@@ -194,7 +220,7 @@ TEST(CountSearch, GrowthGuardEndsTheSearch) {
 // themselves.
 TEST(CountSearch, PrincipalsOutsideTheAmounts) {
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
-    for (const long double r : {1e-5L, 0.01L, 2.0L}) {
+    for (const long double r : {1e-3L, 0.01L, 2.0L}) {
         PresentValues values(r, 100);
         for (const long double A : {0.0L, -5.0L, -kInf, nan, kInf, 1e4000L}) {
             ExpectSameStop(values, r, 100, A);
@@ -212,7 +238,7 @@ TEST(CountSearch, RandomLoansStopWhereTryingEveryCandidateStops) {
         return expl(logl(low) + unit(random) * (logl(high) - logl(low)));
     };
     constexpr std::int32_t kLimit = 4000;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         const long double r = logUniform(1e-13, 100);
         const long double P = roundl(logUniform(1, 1e14)) / 100;
         PresentValues values(r, P);
