@@ -11,6 +11,7 @@
 
 #include "engine/calculator.h"
 #include "tests/engine/loan_setup.h"
+#include "tests/engine/reference_number_text.h"
 
 namespace {
 
@@ -111,8 +112,9 @@ void SolveRateLongScan(benchmark::State& state) {
 BENCHMARK(SolveRateLongScan)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // 1000 payments of 100.01 at 1 % per term: one balance per row, and three
-// formatted amounts per row, which cost more than the arithmetic.
-void BuildScheduleTableThousand(benchmark::State& state) {
+// formatted amounts per row.
+template <typename Build>
+void TimeThousandRowTable(benchmark::State& state, Build build) {
     Calculator calc;
     SetLoan(calc, {1, 1000, 100.01L, 10000});
     constexpr std::int64_t kRows = 1000;
@@ -120,11 +122,22 @@ void BuildScheduleTableThousand(benchmark::State& state) {
         state,
         [&] {
             calc.TableLines.clear();
-            calc.BuildScheduleTable();
+            build(calc);
         },
         kRows, kRows, 0.01L);
 }
+
+void BuildScheduleTableThousand(benchmark::State& state) {
+    TimeThousandRowTable(state, [](Calculator& calc) { calc.BuildScheduleTable(); });
+}
 BENCHMARK(BuildScheduleTableThousand)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same table with the texts built from strings and std::to_chars, as they
+// were first written: the time before the texts were formed with integers.
+void BuildScheduleTableThousandByReference(benchmark::State& state) {
+    TimeThousandRowTable(state, [](Calculator& calc) { reference::BuildScheduleTable(calc); });
+}
+BENCHMARK(BuildScheduleTableThousandByReference)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
