@@ -9,58 +9,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "bench/time_beside.h"
 #include "engine/calculator.h"
 #include "tests/engine/loan_setup.h"
 #include "tests/engine/reference_number_text.h"
 
 namespace {
-
-// The time this thread has run: the other programs on a busy machine do not
-// count against either side.
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// logs calls of logl and exps calls of expl, on arguments the compiler cannot
-// know beforehand.
-long double BareLoop(std::int64_t logs, std::int64_t exps, long double x) {
-    benchmark::DoNotOptimize(x);
-    long double sum = 0;
-    long double logarithm = 0;
-    for (std::int64_t i = 0; i < logs; ++i) {
-        logarithm = logl(1 + x + static_cast<long double>(i) * 1e-9L);
-        sum += logarithm;
-    }
-    for (std::int64_t k = 1; k <= exps; ++k) sum += expl(logarithm * static_cast<long double>(k));
-    benchmark::DoNotOptimize(sum);
-    return sum;
-}
-
-// Runs `operation` and the bare loop once per iteration; the operation's time is
-// the benchmark's time.
-template <typename Operation>
-void TimeBeside(benchmark::State& state, Operation operation, std::int64_t logs, std::int64_t exps,
-                long double x) {
-    double operationSeconds = 0;
-    double loopSeconds = 0;
-    for (auto _ : state) {
-        const double start = ThreadSeconds();
-        operation();
-        const double middle = ThreadSeconds();
-        BareLoop(logs, exps, x);
-        const double end = ThreadSeconds();
-        operationSeconds += middle - start;
-        loopSeconds += end - middle;
-        state.SetIterationTime(middle - start);
-    }
-    state.counters["logl"] = static_cast<double>(logs);
-    state.counters["expl"] = static_cast<double>(exps);
-    state.counters["bare_ms"] =
-        benchmark::Counter(loopSeconds * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["bare_ratio"] = operationSeconds / loopSeconds;
-}
 
 // 0.001 % per term, a payment of 1 against a principal of 10 000 000: the
 // present value settles below the principal after about 690 000 candidates.
@@ -76,8 +30,8 @@ std::int64_t SettlingCandidates(Calculator& calc) {
     }
 }
 
-// The search takes ln(1 + r) once and one exponential per candidate; the bare
-// loop makes the same calls.
+// The solver beside the calls of the search that tried every candidate:
+// ln(1 + r) once and one exponential per candidate.
 void SolveCountSettling(benchmark::State& state) {
     Calculator calc;
     SetLoan(calc, {kLowestRate, 0, 1, 10000000});

@@ -1,0 +1,57 @@
+// Times an operation beside a bare loop of logarithm and exponential calls,
+// interleaved in every iteration, both in thread CPU time. The counter
+// bare_ratio is the operation's time over the loop's.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <cmath>
+#include <cstdint>
+
+// The time this thread has run: the other programs on a busy machine do not
+// count against either side.
+inline double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// logs calls of logl and exps calls of expl, on arguments the compiler cannot
+// know beforehand.
+inline long double BareLoop(std::int64_t logs, std::int64_t exps, long double x) {
+    benchmark::DoNotOptimize(x);
+    long double sum = 0;
+    long double logarithm = 0;
+    for (std::int64_t i = 0; i < logs; ++i) {
+        logarithm = logl(1 + x + static_cast<long double>(i) * 1e-9L);
+        sum += logarithm;
+    }
+    for (std::int64_t k = 1; k <= exps; ++k) sum += expl(logarithm * static_cast<long double>(k));
+    benchmark::DoNotOptimize(sum);
+    return sum;
+}
+
+// Runs `operation` and the bare loop once per iteration; the operation's time is
+// the benchmark's time.
+template <typename Operation>
+void TimeBeside(benchmark::State& state, Operation operation, std::int64_t logs, std::int64_t exps,
+                long double x) {
+    double operationSeconds = 0;
+    double loopSeconds = 0;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        operation();
+        const double middle = ThreadSeconds();
+        BareLoop(logs, exps, x);
+        const double end = ThreadSeconds();
+        operationSeconds += middle - start;
+        loopSeconds += end - middle;
+        state.SetIterationTime(middle - start);
+    }
+    state.counters["logl"] = static_cast<double>(logs);
+    state.counters["expl"] = static_cast<double>(exps);
+    state.counters["bare_ms"] =
+        benchmark::Counter(loopSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["bare_ratio"] = operationSeconds / loopSeconds;
+}
