@@ -33,7 +33,24 @@ constexpr char kBackspace = '\b';
 
 const char* const kHeadings[] = {"", "Billån", "Afbetaling 2027"};
 
-enum Action { Type, Enter, Leave, Target, Ok, Clear, Table, Lookup, Report, Menu, kLastAction = Menu };
+// Texts at and beyond the limits that random typing would seldom hit, one action away.
+std::string NotableText(int i) {
+    switch (i) {
+    case 0: return "0.001";
+    case 1: return "0.0009";
+    case 2: return "10000";
+    case 3: return "10001";
+    case 4: return "10000000";
+    case 5: return "10000000.01";
+    case 6: return "0." + std::string(25, '0') + "1";
+    case 7: return "1" + std::string(400, '0');
+    case 8: return "1..10000";
+    default: return "1";
+    }
+}
+constexpr int kLastNotableText = 9;
+
+enum Action { Type, Enter, Leave, Target, Ok, Clear, Table, Lookup, Report, Menu, TypeNotable, kLastAction = TypeNotable };
 
 class Session {
 public:
@@ -148,6 +165,13 @@ private:
             const char* heading = kHeadings[input_.ConsumeIntegralInRange<std::size_t>(0, 2)];
             Trace("report");
             report_ = BuildReportLines(calc_, heading, form_.tableView);
+            return;
+        }
+        case TypeNotable: {
+            const int box = input_.ConsumeIntegralInRange(1, 4);
+            const std::string text = NotableText(input_.ConsumeIntegralInRange(0, kLastNotableText));
+            Trace("type over box " + std::to_string(box) + ": '" + text + "'");
+            TypeKeys(box, true, text);
             return;
         }
         case Menu:

@@ -90,7 +90,7 @@ write("number_text", [
 ])
 
 # calculation: the actions of the instalment form.
-TYPE, ENTER, LEAVE, TARGET, OK, CLEAR, TABLE, LOOKUP, REPORT, MENU = range(10)
+TYPE, ENTER, LEAVE, TARGET, OK, CLEAR, TABLE, LOOKUP, REPORT, MENU, TYPE_NOTABLE = range(11)
 
 
 class Session(Seed):
@@ -99,17 +99,17 @@ class Session(Seed):
         self.integer(frequency, 1, 4)
 
     def type(self, box, keys, replace=True):
-        self.integer(TYPE, 0, 9).integer(box, 1, 5).boolean(replace)
+        self.integer(TYPE, 0, 10).integer(box, 1, 5).boolean(replace)
         return self.text(keys, 64)
 
     def enter(self, box):
-        return self.integer(ENTER, 0, 9).integer(box, 1, 5)
+        return self.integer(ENTER, 0, 10).integer(box, 1, 5)
 
     def type_enter(self, box, keys):
         return self.type(box, keys).enter(box)
 
     def action(self, action):
-        return self.integer(action, 0, 9)
+        return self.integer(action, 0, 10)
 
     def leave(self, box):
         return self.action(LEAVE).integer(box, 1, 4)
