@@ -61,6 +61,9 @@ private slots:
     void radioButtonByKeyboard();
     void rens_data();
     void rens();
+    void rensAfterAResultComplainsAboutNothing();
+    void newFrequencyAfterAnotherTargetComplainsAboutNothing_data();
+    void newFrequencyAfterAnotherTargetComplainsAboutNothing();
     void okWithTwoFieldsComplains();
     void enterOnTheFocusedOkPressesIt();
     void okWithFourFieldsComputesTheTarget();
@@ -369,6 +372,47 @@ void InstalmentFormTest::rens() {
     QVERIFY(MemoLines().isEmpty());
     QVERIFY(!Child<QLabel>("Label7")->isVisible());
     QCOMPARE(Calc().ExitCount, 0);
+}
+
+// Clearing leaves the still filled box with the focus: no problem box takes
+// the window out of use, and the next digits go into the cleared box.
+void InstalmentFormTest::rensAfterAResultComplainsAboutNothing() {
+    problems_.mainWindow = &program_->Form1;
+    ComputePrincipal();
+    QTest::mouseClick(Child<QToolButton>("SpeedButton4"), Qt::LeftButton);
+    QVERIFY(problems_.shown.empty());
+    QCOMPARE(Calc().ExitCount, 0);
+    QCOMPARE(Focused(), Edit(1));
+    QTest::keyClicks(Focused(), QStringLiteral("25"));
+    QCOMPARE(Edit(1)->text(), QStringLiteral("25"));
+}
+
+void InstalmentFormTest::newFrequencyAfterAnotherTargetComplainsAboutNothing_data() {
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("left");  // typed into the box the rate's Enter moved to
+    QTest::newRow("count target") << 2 << "888.49";
+    QTest::newRow("payment target") << 3 << "12";
+}
+
+// A value is left typed in a box when the frequency is chosen anew; the three
+// values typed after it show no problem box, and the third computes.
+void InstalmentFormTest::newFrequencyAfterAnotherTargetComplainsAboutNothing() {
+    QFETCH(int, target);
+    QFETCH(QString, left);
+    problems_.mainWindow = &program_->Form1;
+    ClickInto(Radio(target));
+    TypeAndEnter(1, QStringLiteral("1"));
+    QTest::keyClicks(Focused(), left);
+
+    ChooseFrequency12();
+    QCOMPARE(Focused(), Edit(1));
+    QCOMPARE(Calc().ExitCount, 0);
+    const QString values[] = {{}, "1", "12", "888.49"};
+    for (int k = 1; k <= 3; ++k) {
+        TypeAndEnter(k, values[k]);
+        QVERIFY2(problems_.shown.empty(), qPrintable(QStringLiteral("after field %1").arg(k)));
+    }
+    QCOMPARE(Edit(4)->text(), QStringLiteral("10000.02"));
 }
 
 void InstalmentFormTest::okWithTwoFieldsComplains() {
