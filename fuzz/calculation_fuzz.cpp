@@ -227,6 +227,7 @@ private:
         CheckLines(calc_.TableLines, "the table" + where);
         CheckLines(form_.tableView, "the table view" + where);
         CheckLines(report_, "the report" + where);
+        report_.clear();
     }
 
     FuzzedDataProvider& input_;
