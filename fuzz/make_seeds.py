@@ -145,4 +145,36 @@ write("calculation", [
     Session(3).type_enter(1, b"10000").type_enter(2, b"1").type_enter(3, b"10000000").menu(4)
     .type_enter(1, b"1").action(OK).report().bytes(),
 ])
+
+# The faults of carried-over values, kept so that every run checks them again. The
+# first two failed before the fix (a "+Inf" total; a count search that ran for
+# minutes); the third is the start of the path along which computed values grew
+# until they showed "+Inf", as far as one input's 128 actions reach.
+def refused_principal_carried_over():
+    # A principal of 10^400 refused, then its box given another text while it was the target.
+    s = Session(4).target(3).type(4, b"1" + b"0" * 63)
+    for _ in range(6):
+        s.type(4, b"0" * 64, replace=False)
+    s.type(4, b"0" * 17, replace=False)
+    return s.enter(4).target(4).type(4, b"1").target(3).type_enter(1, b"1").type_enter(2, b"12").report()
+
+
+def refused_rate_carried_into_the_count_search():
+    return (Session(4).target(3).type_enter(1, b"0." + b"0" * 25 + b"1").target(1).type(1, b"1").target(2)
+            .type_enter(3, b"100").type_enter(4, b"1000").report())
+
+
+def computed_values_carried_round_and_round():
+    s = Session(4).type_enter(1, b"0.001").type_enter(2, b"10000").type_enter(3, b"10000000")
+    for _ in range(12):
+        s.target(3).type_enter(1, b"10000").type_enter(2, b"1")
+        s.target(4).type_enter(1, b"0.001").type_enter(2, b"10000")
+    return s.report()
+
+
+faults = [refused_principal_carried_over(), refused_rate_carried_into_the_count_search(),
+          computed_values_carried_round_and_round()]
+for i, seed in enumerate(faults):
+    with open(os.path.join(CORPUS, "calculation", "fault%02d" % i), "wb") as f:
+        f.write(seed.bytes())
 print("seeds written to", CORPUS)
