@@ -1,8 +1,13 @@
 #include "ui/pictures.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 
 namespace {
 
@@ -104,20 +109,47 @@ void Draw(QPainter& p, Picture picture) {
     }
 }
 
-QPixmap DrawnPixmap(Picture picture, int size) {
-    QPixmap pixmap(size, size);
+}  // namespace
+
+QPixmap DrawnPixmap(Picture picture, int pixels) {
+    if (pixels <= 0) return {};
+    QPixmap pixmap(pixels, pixels);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / kGrid, size / kGrid);
+    p.scale(pixels / kGrid, pixels / kGrid);
     Draw(p, picture);
     return pixmap;
 }
 
+namespace {
+
+// Draws the picture at whatever size, in device pixels, the icon is asked for.
+class DrawnIconEngine : public QIconEngine {
+public:
+    explicit DrawnIconEngine(Picture picture) : picture_(picture) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        const QPixmap drawn = DrawnPixmap(picture_, std::min(size.width(), size.height()));
+        if (mode == QIcon::Normal) return drawn;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, drawn);
+    }
+
+    QIconEngine* clone() const override { return new DrawnIconEngine(picture_); }
+
+private:
+    Picture picture_;
+};
+
 }  // namespace
 
-QIcon DrawnIcon(Picture picture) {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48}) icon.addPixmap(DrawnPixmap(picture, size));
-    return icon;
-}
+QIcon DrawnIcon(Picture picture) { return QIcon(new DrawnIconEngine(picture)); }

@@ -25,14 +25,15 @@ need_tools() {
     done
 }
 
-# Starts Xvfb on the first free display from :90 on and exports DISPLAY.
+# Starts Xvfb on the first free display from :90 on and exports DISPLAY. The
+# screen is 1024x768 unless XVFB_SCREEN gives another (such as 2560x2048x24).
 start_xvfb() {
     session_dir=$(mktemp -d)
     trap end_session EXIT
     local n
     for n in $(seq 90 150); do
         [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$session_dir/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp >"$session_dir/xvfb.log" 2>&1 &
         xvfb_pid=$!
         export DISPLAY=":$n"
         local try
@@ -88,10 +89,10 @@ enter_fields() {
 # Clicks the toolbar button whose left edge is at `left` in the form. The form
 # starts below the menu bar; the buttons are 33 pixels high at top 8, so a click
 # 50 pixels below the window's top hits them for any menu bar from 18 to 36
-# pixels high.
+# pixels high. Under QT_SCALE_FACTOR (a whole number) every length is scaled.
 click_toolbar_button() {
-    local left=$1
-    xdotool mousemove --window "$wid" $((left + 16)) 50 click 1
+    local left=$1 scale=${QT_SCALE_FACTOR:-1}
+    xdotool mousemove --window "$wid" $(((left + 16) * scale)) $((50 * scale)) click 1
     sleep 0.3
     expect_running
 }
