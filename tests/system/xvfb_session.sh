@@ -25,29 +25,27 @@ need_tools() {
     done
 }
 
-# Starts Xvfb on the first free display from :90 on and exports DISPLAY. The
-# screen is 1024x768 unless XVFB_SCREEN gives another (such as 2560x2048x24).
+# Starts Xvfb on a display that Xvfb finds free itself, so that sessions
+# started at the same time never share one, and exports DISPLAY. The screen is
+# 1024x768 unless XVFB_SCREEN gives another (such as 2560x2048x24).
 start_xvfb() {
     session_dir=$(mktemp -d)
     trap end_session EXIT
-    local n
-    for n in $(seq 90 150); do
-        [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-        Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp >"$session_dir/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        export DISPLAY=":$n"
-        local try
-        for try in $(seq 50); do
-            kill -0 "$xvfb_pid" 2>/dev/null || break
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp \
+        3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local try n
+    for try in $(seq 100); do
+        n=$(<"$session_dir/display")
+        if [[ -n "$n" ]]; then
+            export DISPLAY=":$n"
             xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
     done
     cat "$session_dir/xvfb.log" >&2
-    fail "Xvfb did not start on any display from :90 to :150"
+    fail "Xvfb did not start"
 }
 
 # Starts the program and waits for its main window; sets program_pid and wid.
