@@ -20,26 +20,13 @@ constexpr int kLongestText = 256;
 
 using Wide = unsigned __int128;
 
-constexpr std::uint64_t kPowersOfTen[] = {1ULL,
-                                          10ULL,
-                                          100ULL,
-                                          1000ULL,
-                                          10000ULL,
-                                          100000ULL,
-                                          1000000ULL,
-                                          10000000ULL,
-                                          100000000ULL,
-                                          1000000000ULL,
-                                          10000000000ULL,
-                                          100000000000ULL,
-                                          1000000000000ULL,
-                                          10000000000000ULL,
-                                          100000000000000ULL,
-                                          1000000000000000ULL,
-                                          10000000000000000ULL,
-                                          100000000000000000ULL,
-                                          1000000000000000000ULL,
-                                          10000000000000000000ULL};
+// 10^0 .. 10^19, the powers of ten that fit 64 bits.
+constexpr auto kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 constexpr std::uint64_t kLowestDigits = kPowersOfTen[kSignificant - 1];
 constexpr std::uint64_t kPastDigits = kPowersOfTen[kSignificant];
 
@@ -60,7 +47,8 @@ struct Digits {
     int exponent = 0;
 };
 
-// The general way, through the C library's exact decimal conversion.
+// The general way, for the values the integers below do not reach: the
+// standard library's exact decimal conversion.
 Digits DigitsByConversion(long double x) {
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, fabsl(x), std::chars_format::scientific,
@@ -142,6 +130,8 @@ Digits EighteenDigits(long double x) {
 
     // |x| >= 2^(binaryExponent + 63): floor of that times log10(2) is the
     // decimal exponent or one less (78913 / 2^18 is log10(2) to within 8e-7).
+    // Should it ever miss, the digits come out of range and the general way
+    // takes over.
     Digits d;
     d.exponent = ((binaryExponent + 63) * 78913) >> 18;
     Scaled scaled;

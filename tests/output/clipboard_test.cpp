@@ -32,8 +32,10 @@ const LineList kView{
 void SetUpSolved(Calculator& calc) {
     calc.FrequencyChoice = 4;
     calc.SelectFrequency();
-    calc.Fields[FIELD_RATE].ValueText = "1";
-    calc.Fields[FIELD_COUNT].ValueText = "6";
+    // GCC 12 at -O3 falsely warns of overlapping copies (-Wrestrict) when a
+    // one-character literal is assigned to a string: assigned as a string.
+    calc.Fields[FIELD_RATE].ValueText = std::string("1");
+    calc.Fields[FIELD_COUNT].ValueText = std::string("6");
     calc.Fields[FIELD_PAYMENT].ValueText = "<100>";
     calc.Fields[FIELD_PRINCIPAL].ValueText = "1000.00";
     calc.RateSummary = "Årlig omkostning:     12.68 %";

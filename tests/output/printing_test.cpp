@@ -41,7 +41,9 @@ LineList ThousandPaymentReport() {
     calc.SelectFrequency();
     Felter& rate = calc.Fields[FIELD_RATE];
     rate.Value = 1;
-    rate.ValueText = "1";
+    // GCC 12 at -O3 falsely warns of overlapping copies (-Wrestrict) when a
+    // one-character literal is assigned to a string: assigned as a string.
+    rate.ValueText = std::string("1");
     Felter& count = calc.Fields[FIELD_COUNT];
     count.FromTerm = count.ToTerm = 1000;
     count.ValueText = "1000";

@@ -169,7 +169,9 @@ void ReportTest::fieldWithoutSummaryEndsInSixBlanks() {
     Calculator calc;
     SetUpSolved(calc);
     calc.LastPaymentSummary = "";
-    calc.InterestSummary = " ";  // one blank is not filled either
+    // One blank is not filled either. (Assigned as a string: GCC 12 at -O3 falsely
+    // warns of overlapping copies when a one-character literal is assigned.)
+    calc.InterestSummary = std::string(" ");
     calc.TargetField = FIELD_RATE;
     const QStringList lines = ToQt(BuildReportLines(calc, "", {}));
     QCOMPARE(lines[6], "Ydelsens størrelse:    100      ");
