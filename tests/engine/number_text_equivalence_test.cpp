@@ -169,7 +169,7 @@ TEST(NumberTextEquivalence, TiesAtTheNineteenthDigit) {
         }
     }
     for (int i = 0; i < Scaled(2000); ++i) {
-        const std::uint64_t tie = Uniform(random, kLow / 10, 1844674407370955161ULL) / 10 * 10 + 5;
+        const std::uint64_t tie = Uniform(random, kLow, 1844674407370955161ULL) / 10 * 10 + 5;
         comparison.WithNeighbours(static_cast<long double>(tie) * 10, 1, check);
     }
     EXPECT_GE(comparison.values(), Scaled(340000));
