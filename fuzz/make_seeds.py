@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the seed corpora in fuzz/corpus/. The targets read their numbers with
 libFuzzer's FuzzedDataProvider, which takes whole numbers from the end of the
-input and texts from its front; Seed below lays out the bytes that way."""
+input and texts from its front; Seed below lays out the bytes that way.
+The splash seeds are not written here: they are the program's own picture and
+four small ones from Qt's JPEG writer (colour, grey, progressive, odd sizes)."""
 import os
 import struct
 
