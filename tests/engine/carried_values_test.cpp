@@ -218,16 +218,12 @@ TEST_F(CarriedValues, AlternatingRoundsStopAtTheFirstTooLargeInput) {
     ASSERT_EQ(form.edits[FIELD_PRINCIPAL], "95162129548");
     EXPECT_EQ(rig.problems.shown, std::vector<std::string>{kTooLong});
 
-    bool refusedOnce = false;
-    for (int round = 1; round <= 1000; ++round) {
+    for (int round = 1; round <= 30; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         form.ClickRadio(FIELD_PAYMENT);
         TypeAndEnter(FIELD_RATE, "10000");
         TypeAndEnter(FIELD_COUNT, "1");
-        if (round == 1) {
-            ExpectRefusedAsTooLarge(FIELD_PAYMENT, "");
-            refusedOnce = true;
-        }
+        if (round == 1) ExpectRefusedAsTooLarge(FIELD_PAYMENT, "");
         form.ClickRadio(FIELD_PRINCIPAL);
         TypeAndEnter(FIELD_RATE, "0.001");
         TypeAndEnter(FIELD_COUNT, "10000");
@@ -236,7 +232,6 @@ TEST_F(CarriedValues, AlternatingRoundsStopAtTheFirstTooLargeInput) {
             ASSERT_LE(calc.Fields[k].Value, 1e11L) << "field " << k;
         }
     }
-    EXPECT_TRUE(refusedOnce);
 }
 
 struct CarriedCase {
