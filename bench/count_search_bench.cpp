@@ -57,9 +57,11 @@ void CountSearchEveryCandidate(benchmark::State& state, long double A) {
 }
 BENCHMARK_CAPTURE(CountSearchEveryCandidate, Settling, kUnreachedPrincipal)
     ->UseManualTime()
+    ->Iterations(kFastBesideIterations)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CountSearchEveryCandidate, Reached, kReachedPrincipal)
     ->UseManualTime()
+    ->Iterations(kFastBesideIterations)
     ->Unit(benchmark::kMillisecond);
 
 void CountSearchSkipping(benchmark::State& state, long double A) {
@@ -67,9 +69,11 @@ void CountSearchSkipping(benchmark::State& state, long double A) {
 }
 BENCHMARK_CAPTURE(CountSearchSkipping, Settling, kUnreachedPrincipal)
     ->UseManualTime()
+    ->Iterations(kFastBesideIterations)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(CountSearchSkipping, Reached, kReachedPrincipal)
     ->UseManualTime()
+    ->Iterations(kFastBesideIterations)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

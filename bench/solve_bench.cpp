@@ -40,7 +40,10 @@ void SolveCountSettling(benchmark::State& state) {
     TimeBeside(
         state, [&] { calc.SolveCount(); }, 1, candidates, kLowestRate / 100);
 }
-BENCHMARK(SolveCountSettling)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SolveCountSettling)
+    ->UseManualTime()
+    ->Iterations(kFastBesideIterations)
+    ->Unit(benchmark::kMicrosecond);
 
 // The same search beside a loop that takes the logarithm for every candidate
 // as well, one logarithm and one exponential per present value.
@@ -52,7 +55,10 @@ void SolveCountSettlingBesideLogPerCandidate(benchmark::State& state) {
     TimeBeside(
         state, [&] { calc.SolveCount(); }, candidates, candidates, kLowestRate / 100);
 }
-BENCHMARK(SolveCountSettlingBesideLogPerCandidate)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SolveCountSettlingBesideLogPerCandidate)
+    ->UseManualTime()
+    ->Iterations(kFastBesideIterations)
+    ->Unit(benchmark::kMicrosecond);
 
 // One payment of 1000 and a principal of 9.92: two probes, 999 scan steps and
 // 17 halvings, each one present value (one logarithm, one exponential).

@@ -32,6 +32,11 @@ inline long double BareLoop(std::int64_t logs, std::int64_t exps, long double x)
     return sum;
 }
 
+// For an operation far faster than its bare loop: a fixed number of
+// iterations, since reaching the usual measuring time with the operation alone
+// would run the loop for hours.
+constexpr benchmark::IterationCount kFastBesideIterations = 20;
+
 // Runs `operation` and the bare loop once per iteration; the operation's time is
 // the benchmark's time.
 template <typename Operation>
