@@ -2,6 +2,8 @@
 // the calculator's own present value: the same last candidate and the same
 // settling on every boundary, where the principal is exactly at, or one unit
 // in the last place either side of, the present value of some count.
+#include "engine/count_search.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +18,6 @@
 #include <vector>
 
 #include "engine/calculator.h"
-#include "engine/count_search.h"
 
 namespace {
 
