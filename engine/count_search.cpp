@@ -10,9 +10,10 @@
 // w grows with k and dw shrinks. The computed V_k is M (1 - 1/G) times four
 // rounding factors, with G = expl(L) and L = x k rounded. With expl within
 // 2^-58 of e^L relatively (glibc's is within about 1 ulp, 2^-63),
-//   |V_k - M w(k)| <= M (kRelative w(k) + kAbsolute),
-// kRelative covering the five roundings and kAbsolute the error of expl.
-// From this bound, for every k <= b:
+//   M (w(k) (1 - kRelative) - kAbsolute (1 + kRelative)) <= V_k
+//                                      <= M (w(k) + kAbsolute) (1 + kRelative),
+// kRelative covering the five roundings (of L, G - 1, the product and the two
+// quotients) and kAbsolute the error of expl. So for every k <= b:
 //   V_k <= M (w(b) + kAbsolute) (1 + kRelative),
 //   V_k - V_(k-1) >= M (dw(b) - 2 kRelative w(b) - 2 kAbsolute (1 + kRelative)),
 // and the stop ratio |V_k - V_(k-1)| / V_k, with its two roundings, is at least
@@ -26,11 +27,13 @@
 // it accepts is found by halving; from b + 1 on every candidate is evaluated
 // as the plain search evaluates it, so the stop found is the same.
 //
-// Outside the range where no intermediate value can overflow or underflow
-// (a payment beyond 10^1000 or below 10^-1000, a rate above 10^30 per term)
-// nothing is skipped. Nor is anything where ln(1 + r) is so small that the
-// present values of neighbouring counts differ by only a few units of the last
-// place (below about 10^-17 per term): there every candidate is evaluated.
+// The smaller the rate, the more the error of expl weighs against the step
+// between neighbouring present values: about 1.4e-9 / r candidates before the
+// settling point are evaluated (some four thousand at 3.7e-13 per term, about
+// the smallest rate a rate search carries over), and below about 10^-17 per
+// term every candidate. Outside the range where no intermediate value can overflow
+// or underflow (a payment beyond 10^1000 or below 10^-1000, a rate above 10^30
+// per term) nothing is skipped either.
 
 namespace {
 
