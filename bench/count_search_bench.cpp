@@ -36,7 +36,7 @@ CountSearchResult SearchEveryCandidate(long double r, long double P, long double
 constexpr long double kLowestRate = 1e-5L;
 // The present value settles below it after 690 879 candidates.
 constexpr long double kUnreachedPrincipal = 10000000;
-// Reached after 69 315 candidates.
+// Reached after 69 316 candidates.
 constexpr long double kReachedPrincipal = 50000;
 
 template <typename Search>
