@@ -111,11 +111,6 @@ public:
     void ShowWholeTable();                // "Tabel over forløbet"
 
 private:
-    // GrowthFactor and PresentValue with ln(1 + x) taken beforehand, for the
-    // count search, which tries many counts at one rate.
-    long double GrowthFactorOfLog(std::int32_t n, long double logOnePlusX);
-    long double PresentValueOfLog(std::int32_t n, long double logOnePlusR, long double r,
-                                  long double P);
     // Steps the solvers share.
     void ClearSummaries();
     void FailSolve(const char* message = "Fejl i inddata");

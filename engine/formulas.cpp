@@ -5,11 +5,7 @@
 // (1 + x)^n, always through the logarithm and the exponential. Beyond the
 // guard the result is exactly 1, so the formulas below stay finite.
 long double Calculator::GrowthFactor(std::int32_t n, long double x) {
-    return GrowthFactorOfLog(n, logl(1 + x));
-}
-
-long double Calculator::GrowthFactorOfLog(std::int32_t n, long double logOnePlusX) {
-    const long double L = logOnePlusX * static_cast<long double>(n);
+    const long double L = logl(1 + x) * static_cast<long double>(n);
     TooLarge = L > 21;
     SolveError = fabsl(L) > 7000;
     if (SolveError) {
@@ -20,12 +16,7 @@ long double Calculator::GrowthFactorOfLog(std::int32_t n, long double logOnePlus
 }
 
 long double Calculator::PresentValue(std::int32_t n, long double r, long double P) {
-    return PresentValueOfLog(n, logl(1 + r), r, P);
-}
-
-long double Calculator::PresentValueOfLog(std::int32_t n, long double logOnePlusR, long double r,
-                                          long double P) {
-    const long double G = GrowthFactorOfLog(n, logOnePlusR);
+    const long double G = GrowthFactor(n, r);
     return ((P * (G - 1)) / r) / G;
 }
 
