@@ -1,12 +1,11 @@
 #include "ui/program_icon.h"
 
-#include <QDir>
-
-// The PNGs are rendered from assets/solvira.svg, one for each size a desktop asks for.
+// The PNGs are rendered from assets/solvira.svg. The window and the about box
+// need no picture above 64 pixels; the larger ones are only installed for the
+// desktop, so the program does not decode them at every start.
 QIcon ProgramIcon() {
     QIcon icon;
-    const QDir pictures(QStringLiteral(":/icons"));
-    for (const QString& name : pictures.entryList({QStringLiteral("solvira-*.png")}))
-        icon.addFile(pictures.filePath(name));
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/solvira-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -7,15 +7,18 @@
 class ProgramIconTest : public QObject {
     Q_OBJECT
 private slots:
-    void everySizeIsEmbedded();
+    void everyWindowSizeIsEmbedded();
     void scaledPictureIsTheOneDrawnForThatSize_data();
     void scaledPictureIsTheOneDrawnForThatSize();
 };
 
-void ProgramIconTest::everySizeIsEmbedded() {
+// The larger pictures are installed for the desktop only: a window icon needs
+// none of them, and decoding them would slow every start.
+void ProgramIconTest::everyWindowSizeIsEmbedded() {
     const QList<QSize> sizes = ProgramIcon().availableSizes();
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    QCOMPARE(sizes, QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const QSize& size : sizes)
+        QVERIFY2(!ProgramIcon().pixmap(size).isNull(), qPrintable(QString::number(size.width())));
 }
 
 void ProgramIconTest::scaledPictureIsTheOneDrawnForThatSize_data() {
