@@ -209,9 +209,8 @@ private:
             const std::string& entry = form_.log[logChecked_];
             RequireFinite(entry, "the form" + where);
             // "SetEditText k 'text'": what the engine writes into a box. The user may type more.
-            if (entry.rfind(kSetEditText, 0) == 0)
-                Require(entry.size() - std::strlen("SetEditText k ''") <= kMaxFieldText,
-                        "a field text longer than 255 characters" + where + ": " + entry);
+            if (entry.rfind(kSetEditText, 0) == 0 && entry.size() - std::strlen("SetEditText k ''") > kMaxFieldText)
+                Fail("a field text longer than 255 characters" + where + ": " + entry);
         }
         for (; problemsChecked_ < problems_.shown.size(); ++problemsChecked_)
             RequireFinite(problems_.shown[problemsChecked_], "a problem text" + where);
@@ -222,8 +221,8 @@ private:
         for (const std::string* summary : {&calc_.RateSummary, &calc_.TotalSummary, &calc_.InterestSummary,
                                            &calc_.LastPaymentSummary, &calc_.ErrorText})
             RequireFinite(*summary, "a summary" + where);
-        Require(calc_.TableLines.size() <= kMaxTableLines,
-                "the table has " + std::to_string(calc_.TableLines.size()) + " lines" + where);
+        if (calc_.TableLines.size() > kMaxTableLines)
+            Fail("the table has " + std::to_string(calc_.TableLines.size()) + " lines" + where);
         CheckLines(calc_.TableLines, "the table" + where);
         CheckLines(form_.tableView, "the table view" + where);
         CheckLines(report_, "the report" + where);

@@ -7,22 +7,28 @@
 #include <cstdlib>
 #include <string>
 
-inline void Require(bool ok, const std::string& what) {
-    if (ok) return;
+[[noreturn]] inline void Fail(const std::string& what) {
     std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
     std::abort();
 }
 
-// "nan" or "inf" in any case: a non-finite number written as text.
+inline void Require(bool ok, const std::string& what) {
+    if (!ok) Fail(what);
+}
+
+// "nan" or "inf" in any case: a non-finite number written as text. Both hold
+// an n, which most lines of numbers lack, so the search starts from the n's.
 inline bool ShowsNonFinite(const std::string& text) {
-    auto lower = [&](std::size_t i) { return static_cast<char>(std::tolower(static_cast<unsigned char>(text[i]))); };
-    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-        const char a = lower(i), b = lower(i + 1), c = lower(i + 2);
-        if ((a == 'n' && b == 'a' && c == 'n') || (a == 'i' && b == 'n' && c == 'f')) return true;
+    auto at = [&](std::size_t i, char lower) {
+        return i < text.size() && std::tolower(static_cast<unsigned char>(text[i])) == lower;
+    };
+    for (std::size_t n = text.find_first_of("nN"); n != std::string::npos; n = text.find_first_of("nN", n + 1)) {
+        if ((at(n + 1, 'a') && at(n + 2, 'n')) || (n > 0 && at(n - 1, 'i') && at(n + 1, 'f'))) return true;
     }
     return false;
 }
 
 inline void RequireFinite(const std::string& text, const std::string& where) {
-    Require(!ShowsNonFinite(text), where + " shows a non-finite number: '" + text + "'");
+    // Checked before the message is formed: this runs on every line of every table.
+    if (ShowsNonFinite(text)) Fail(where + " shows a non-finite number: '" + text + "'");
 }
