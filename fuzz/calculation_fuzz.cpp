@@ -136,15 +136,10 @@ private:
             form_.ClickRadio(k);
             return;
         }
-        case Ok: {
+        case Ok:
             Trace("OK");
-            // The OK button takes the focus before its click runs.
-            const int old = form_.focus;
-            form_.focus = 0;
-            if (old >= 1 && old <= 4) calc_.ExitField(old);
-            calc_.SolveFromFields();
+            form_.ClickOk();
             return;
-        }
         case Clear:
             Trace("Rens");
             calc_.ClearForm();
