@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "tests/ui/modal_helpers.h"
+#include "tests/ui/program_start.h"
 #include "ui/messagebox_problems.h"
 #include "ui/program.h"
 
@@ -78,11 +79,7 @@ private:
 void ProblemBoxesTest::init() {
     program_ = std::make_unique<Program>(boxes_);
     boxes_.SetOwner(program_->Form1);
-    program_->Form1.show();
-    program_->Form1.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program_->Form1));
-    program_->Form1.findChild<QAction*>("N12ydelserprr2")->trigger();
-    QTRY_COMPARE(QApplication::focusWidget(), Edit(1));
+    QVERIFY(StartTwelvePaymentsAYear(*program_));
 }
 
 void ProblemBoxesTest::cleanup() { program_.reset(); }

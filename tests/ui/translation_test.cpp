@@ -16,6 +16,7 @@
 
 #include "tests/engine/fake_form.h"
 #include "tests/ui/modal_helpers.h"
+#include "tests/ui/program_start.h"
 #include "ui/danish_qt_texts.h"
 #include "ui/messagebox_problems.h"
 #include "ui/program.h"
@@ -93,11 +94,7 @@ void TranslationTest::cleanup() {
 void TranslationTest::StartProgram(ProblemSink& problems) {
     program_ = std::make_unique<Program>(problems);
     boxes_.SetOwner(program_->Form1);
-    program_->Form1.show();
-    program_->Form1.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program_->Form1));
-    program_->Form1.findChild<QAction*>("N12ydelserprr2")->trigger();
-    QTRY_COMPARE(QApplication::focusWidget(), Edit(1));
+    QVERIFY(StartTwelvePaymentsAYear(*program_));
 }
 
 void TranslationTest::missingTranslationsLeaveQtEnglishSilently() {
