@@ -48,7 +48,7 @@ PageRun ChoosePages(const PrintLayout& layout, bool allPages, std::int32_t fromP
 
 PageRun ChoosePagesAfterDialog(const PrintLayout& layout, bool allPages, std::int32_t fromPage,
                                std::int32_t toPage, std::int32_t proposedToPage) {
-    if (!allPages && fromPage == 1 && toPage == proposedToPage)
+    if (!allPages && proposedToPage > 0 && fromPage == 1 && toPage == proposedToPage)
         return {1, DefaultToPage(layout.LineCount, layout.LinesPerPage)};
     return ChoosePages(layout, allPages, fromPage, toPage);
 }

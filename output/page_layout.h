@@ -59,7 +59,8 @@ PageRun ChoosePages(const PrintLayout& layout, bool allPages, std::int32_t fromP
 // been measured. The dialog proposed pages 1 to proposedToPage, measured
 // before; a range left at that proposal stands for the whole report and
 // becomes the proposal for the paper chosen (1 to DefaultToPage). Any other
-// choice goes to ChoosePages.
+// choice, and any choice when proposedToPage is 0 (nothing proposed), goes to
+// ChoosePages.
 PageRun ChoosePagesAfterDialog(const PrintLayout& layout, bool allPages, std::int32_t fromPage,
                                std::int32_t toPage, std::int32_t proposedToPage);
 

@@ -12,24 +12,6 @@ constexpr double kPointsPerInch = 72.0;
 
 std::int32_t LineCount(const LineList& lines) { return static_cast<std::int32_t>(lines.size()); }
 
-// Draws the pages of `run`, measured in `layout`, in printFont.
-PrintResult PrintPages(QPrinter& printer, const LineList& reportLines, const QFont& printFont,
-                       PrintLayout layout, const PageRun& run) {
-    QPainter painter;
-    if (!painter.begin(&printer)) return PrintResult::PrinterFailed;
-    painter.setFont(printFont);
-    const int ascent = painter.fontMetrics().ascent();
-    ResetPageCursor(layout);
-    LayOutPages(
-        layout, run,
-        [&](std::int32_t index, std::int32_t x, std::int32_t y) {
-            painter.drawText(QPoint(x, y + ascent), QString::fromStdString(reportLines[index]));
-        },
-        [&] { printer.newPage(); });
-    painter.end();
-    return PrintResult::Printed;
-}
-
 }  // namespace
 
 QFont PrintFont(const QFont& screenFont) {
@@ -70,12 +52,27 @@ PrintLayout MeasurePage(QPrinter& printer, const QFont& printFont, std::int32_t 
                          lineCount);
 }
 
-PrintResult PrintReportPages(QPrinter& printer, const LineList& reportLines, const QFont& font) {
+PrintResult PrintReportPages(QPrinter& printer, const LineList& reportLines, const QFont& font,
+                             std::int32_t proposedToPage) {
     const QFont printFont = FitPrintFont(printer, font, reportLines);
-    const PrintLayout layout = MeasurePage(printer, printFont, LineCount(reportLines));
-    const PageRun run = ChoosePages(layout, printer.printRange() != QPrinter::PageRange,
-                                    printer.fromPage(), printer.toPage());
-    return PrintPages(printer, reportLines, printFont, layout, run);
+    PrintLayout layout = MeasurePage(printer, printFont, LineCount(reportLines));
+    const PageRun run =
+        ChoosePagesAfterDialog(layout, printer.printRange() != QPrinter::PageRange,
+                               printer.fromPage(), printer.toPage(), proposedToPage);
+
+    QPainter painter;
+    if (!painter.begin(&printer)) return PrintResult::PrinterFailed;
+    painter.setFont(printFont);
+    const int ascent = painter.fontMetrics().ascent();
+    ResetPageCursor(layout);
+    LayOutPages(
+        layout, run,
+        [&](std::int32_t index, std::int32_t x, std::int32_t y) {
+            painter.drawText(QPoint(x, y + ascent), QString::fromStdString(reportLines[index]));
+        },
+        [&] { printer.newPage(); });
+    painter.end();
+    return PrintResult::Printed;
 }
 
 PrintResult PrintReport(QPrinter& printer, QWidget* dialogParent, const LineList& reportLines,
@@ -96,11 +93,7 @@ PrintResult PrintReport(QPrinter& printer, QWidget* dialogParent, const LineList
     dialog.setFromTo(1, proposedToPage);
     if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
 
-    // The user may have chosen another printer or paper in the dialog.
-    const QFont printFont = FitPrintFont(printer, font, reportLines);
-    const PrintLayout layout = MeasurePage(printer, printFont, lineCount);
-    const PageRun run =
-        ChoosePagesAfterDialog(layout, printer.printRange() != QPrinter::PageRange, printer.fromPage(),
-                               printer.toPage(), proposedToPage);
-    return PrintPages(printer, reportLines, printFont, layout, run);
+    // The user may have chosen another printer or paper in the dialog: the
+    // pages are measured again there.
+    return PrintReportPages(printer, reportLines, font, proposedToPage);
 }

@@ -19,11 +19,14 @@ enum class PrintResult { Printed, Cancelled, PrinterFailed };
 PrintResult PrintReport(QPrinter& printer, QWidget* dialogParent, const LineList& reportLines,
                         const QFont& font);
 
-// Prints the lines on the printer as it stands: all pages, or the page range it
-// holds (QPrinter::PageRange with fromPage() and toPage()). No dialog. Fails
-// only when the printer cannot start the job (an output file that cannot be
-// written, a printer that has gone).
-PrintResult PrintReportPages(QPrinter& printer, const LineList& reportLines, const QFont& font);
+// Prints the lines on the printer as it stands, its pages measured there: all
+// pages, or the page range it holds (QPrinter::PageRange with fromPage() and
+// toPage()). A range still at pages 1 to proposedToPage, proposed on other
+// paper, prints the whole report (ChoosePagesAfterDialog); 0 proposes nothing.
+// No dialog. Fails only when the printer cannot start the job (an output file
+// that cannot be written, a printer that has gone).
+PrintResult PrintReportPages(QPrinter& printer, const LineList& reportLines, const QFont& font,
+                             std::int32_t proposedToPage = 0);
 
 // The printer font for the screen font: the same font at its point size. A
 // font set in pixels is taken at 96 pixels an inch (13 pixels give 10 points).

@@ -159,6 +159,8 @@ void PageLayoutTest::pagesAfterTheDialog_data() {
     QTest::newRow("typed range past the new page count is cut")
         << 5 << 1217 << false << 10 << 20 << 21 << PageRun{10, 13};
     QTest::newRow("all pages") << 13 << 1217 << true << 0 << 0 << 21 << PageRun{1, 33};
+    QTest::newRow("nothing proposed: the range as it stands")
+        << 13 << 1217 << false << 1 << 0 << 0 << PageRun{1, 0};
 }
 
 void PageLayoutTest::pagesAfterTheDialog() {
