@@ -46,18 +46,17 @@ const long double kRelative = 8 * kUnitRoundoff;
 const long double kAbsolute = std::ldexp(1.0L, -57);
 const long double kSafety = std::ldexp(1.0L, -40);
 
+bool Guarded(std::int64_t k, long double x) {
+    return fabsl(x * static_cast<long double>(k)) > kGuard;
+}
+
 // The present value of k payments with the same operations in the same order
 // as the formula of the calculator; false when the growth guard trips.
 bool PresentValueAt(std::int32_t k, long double x, long double r, long double P, long double& V) {
-    const long double L = x * static_cast<long double>(k);
-    if (fabsl(L) > kGuard) return false;
-    const long double G = expl(L);
+    if (Guarded(k, x)) return false;
+    const long double G = expl(x * static_cast<long double>(k));
     V = ((P * (G - 1)) / r) / G;
     return true;
-}
-
-bool Guarded(std::int64_t k, long double x) {
-    return fabsl(x * static_cast<long double>(k)) > kGuard;
 }
 
 // The last candidate the search can reach: the first whose growth trips the
