@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -232,9 +233,19 @@ void MainWindowTest::splashIsShownThreeSeconds() {
     QCOMPARE(image1->pos(), QPoint(frame.width() / 2 - 140, frame.height() / 2 - 120));
     QVERIFY(image1->isVisible());
 
-    QTest::qWait(2700);
+    // The picture is hidden by the window's one single-shot timer, fired here
+    // instead of waited for.
+    const QList<QTimer*> timers = form1.findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(timers.size(), 1);
+    QTimer* timer1 = timers.front();
+    QVERIFY(timer1->isActive());
+    QVERIFY(timer1->isSingleShot());
+    QCOMPARE(timer1->interval(), 3000);
+    QCoreApplication::processEvents();
     QVERIFY(image1->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!image1->isVisible(), 1500);
+    QVERIFY(QMetaObject::invokeMethod(timer1, "timeout"));
+    QVERIFY(!image1->isVisible());
+    QVERIFY(!timer1->isActive());
 
     form1.setWindowState(Qt::WindowNoState);
     form1.resize(QSize(700, 500) - (form1.frameGeometry().size() - form1.size()));
@@ -242,6 +253,7 @@ void MainWindowTest::splashIsShownThreeSeconds() {
     QCOMPARE(image1->pos(), QPoint(700 / 2 - 140, 500 / 2 - 120));
     QTest::qWait(50);
     QVERIFY(!image1->isVisible());
+    QVERIFY(!timer1->isActive());
 }
 
 void MainWindowTest::menuCaptions() {
