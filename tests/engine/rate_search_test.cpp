@@ -77,8 +77,8 @@ TEST_P(RateFound, ShowsRateAndSummaries) {
     EXPECT_EQ(rig.form.labels[10], "");
     EXPECT_TRUE(rig.form.labelVisible[10]);
     EXPECT_TRUE(rig.problems.shown.empty());
-    EXPECT_EQ(rig.calc.ErrorText,
-              kMaximumCaption + WithoutLeadingSpaces(RealToText(c.payment * c.count, 15, 2)));
+    // Every case pays each payment in full, so the largest principal is the total.
+    EXPECT_EQ(rig.calc.ErrorText, kMaximumCaption + c.total);
     EXPECT_FALSE(rig.calc.TableLines.empty());
     EXPECT_TRUE(rig.form.lookupEnabled);
     EXPECT_FALSE(rig.calc.CalcBlocked);

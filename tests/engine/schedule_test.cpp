@@ -67,13 +67,16 @@ TEST_P(TableShape, RowsBlankLinesAndZeroBalanceAtTheEnd) {
 
     const LineList& lines = rig.calc.TableLines;
     ASSERT_EQ(lines.size(), GetParam().lines);
-    EXPECT_EQ(lines[0], "     0" + std::string(39, ' ') + FormatAmount(10000));
+    // Columns of 6, 18, 18 and 18 characters with a blank between them: the
+    // amounts end at 25, 44 and 63.
+    EXPECT_EQ(lines[0], "     0                                                 10000.00");
 
     std::vector<bool> isRow(lines.size(), false);
     for (std::int32_t k = 0; k <= n; ++k) {
         const std::string& line = lines[ScheduleLineIndex(k)];
         isRow[ScheduleLineIndex(k)] = true;
-        EXPECT_EQ(line.substr(0, 6), IntToText(k, 6)) << k;
+        const std::string number = std::to_string(k);
+        EXPECT_EQ(line.substr(0, 6), std::string(6 - number.size(), ' ') + number) << k;
         EXPECT_EQ(line.size(), 63u) << k;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -123,10 +126,8 @@ TEST(Table, OverpayingPaymentGivesSmallerLastPaymentAndNewTotals) {
 
     const LineList& lines = rig.calc.TableLines;
     ASSERT_EQ(lines.size(), 15u);
-    EXPECT_EQ(lines[1], IntToText(1, 6) + " " + FormatAmount(888.49L) + " " + FormatAmount(100) +
-                            " " + FormatAmount(9211.51L));
-    EXPECT_EQ(lines[14], IntToText(12, 6) + " " + FormatAmount(10661.85L) + " " +
-                             FormatAmount(661.85L) + " " + kZeroBalance);
+    EXPECT_EQ(lines[1], "     1             888.49             100.00            9211.51");
+    EXPECT_EQ(lines[14], "    12           10661.85             661.85               0.00");
     EXPECT_EQ(
         Summaries(rig.calc),
         (std::vector<std::string>{"solver 7", "Ydelser i alt:        10661.85",
@@ -139,8 +140,7 @@ TEST(Table, ShortfallGivesLargerLastPayment) {
     rig.calc.BuildScheduleTable();
 
     ASSERT_EQ(rig.calc.TableLines.size(), 2u);
-    EXPECT_EQ(rig.calc.TableLines[1], IntToText(1, 6) + " " + FormatAmount(120) + " " +
-                                          FormatAmount(60) + " " + kZeroBalance);
+    EXPECT_EQ(rig.calc.TableLines[1], "     1             120.00              60.00               0.00");
     EXPECT_EQ(
         Summaries(rig.calc),
         (std::vector<std::string>{"solver 7", "Ydelser i alt:        120.00",
@@ -165,7 +165,7 @@ TEST(Table, GrowthBeyondTheLimitEndsTheTable) {
 
     const LineList& lines = rig.calc.TableLines;
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(ScheduleLineIndex(31) + 1));
-    EXPECT_EQ(lines.back().substr(0, 6), IntToText(31, 6));
+    EXPECT_EQ(lines.back().substr(0, 6), "    31");
     EXPECT_EQ(rig.problems.shown, std::vector<std::string>{kTooLarge});
     EXPECT_FALSE(rig.calc.TooLarge);
     EXPECT_EQ(Summaries(rig.calc), kSolverSummaries);
