@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg-dev fonts-liberation
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip poppler-utils imagemagick locales
+  dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
   qt6-translations-l10n
   clang libclang-rt-14-dev
   desktop-file-utils appstream

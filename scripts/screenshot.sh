@@ -17,7 +17,7 @@ enter_fields 1 12
 # puts the focus into the principal's box.
 xdotool key --delay 150 Tab Tab Up
 enter_fields 10000
-click_toolbar_button 200  # "Tabel over forløbet"
+click_toolbar_button "Tabel over forløbet"
 xdotool mousemove --window "$wid" 600 300
 sleep 0.5
 expect_running

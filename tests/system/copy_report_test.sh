@@ -11,9 +11,21 @@ need_tools Xvfb xdotool xclip
 start_xvfb
 start_program "$1"
 
+# Reads the clipboard as text into `clipboard` until it is non-empty and
+# differs from `before`, at most 50 times 0.1 s apart; false if it never does.
+read_new_clipboard() {
+    local before=$1 try
+    for try in $(seq 50); do
+        clipboard=$(xclip -o -selection clipboard 2>/dev/null) &&
+            [[ -n "$clipboard" && "$clipboard" != "$before" ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 choose_twelve_payments_a_year
 enter_fields 1 12 888.49
-click_toolbar_button 104  # "Kopi til Klippebordet"
+click_toolbar_button "Kopi til Klippebordet"
 
 blanks() { printf '%*s' "$1" ''; }
 # The clipboard: a line holding one blank, then the report without a heading
@@ -33,12 +45,9 @@ expected=(
 )
 
 clipboard=
-for try in $(seq 50); do
-    clipboard=$(xclip -o -selection clipboard 2>/dev/null) && [[ -n "$clipboard" ]] && break
-    sleep 0.2
-done
+read_new_clipboard ""
 expect_running
-[[ -n "$clipboard" ]] || fail "the clipboard holds no text after the copy button was pressed"
+[[ -n "$clipboard" ]] || fail "the clipboard holds no text 5 s after the copy button was pressed"
 
 mapfile -t actual <<<"$clipboard"
 grep -qF "Afbetalingsbeløb:      10000.02  *" <<<"$clipboard" ||
@@ -61,8 +70,9 @@ fi
 
 # With the whole table shown the report carries it too, and the HTML form of
 # the clipboard holds it as a table.
-click_toolbar_button 200  # "Tabel over forløbet"
-click_toolbar_button 104  # "Kopi til Klippebordet"
+first_copy=$clipboard
+click_toolbar_button "Tabel over forløbet"
+click_toolbar_button "Kopi til Klippebordet"
 amount() { printf '%18s' "$1"; }
 table_start=(
     "  Ydelse           Ydelser          Rentetillæg          Saldo"
@@ -71,7 +81,9 @@ table_start=(
 )
 last_row="    12 $(amount 10661.88) $(amount 661.86) $(amount 0.00)"
 
-clipboard=$(xclip -o -selection clipboard 2>/dev/null) || fail "the clipboard holds no text after the second copy"
+read_new_clipboard "$first_copy" ||
+    fail "5 s after the second copy the clipboard still holds the first report (or no text):
+$clipboard"
 mapfile -t actual <<<"$clipboard"
 # 11 lines as before, the two header lines, 1 + 12 + 2 table lines, 2 blank lines.
 (( ${#actual[@]} == 30 )) || fail "expected 30 lines with the table, got ${#actual[@]}:

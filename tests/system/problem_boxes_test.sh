@@ -16,6 +16,10 @@ visible_windows() {
     xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null
 }
 
+has_keyboard() {
+    [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]
+}
+
 # Closes every "Ups " box with Enter as it comes, until none has come for two
 # seconds; sets `boxes` to how many were closed.
 close_problem_boxes() {
@@ -29,7 +33,9 @@ close_problem_boxes() {
             continue
         fi
         quiet=0
-        sleep 0.3  # the box activates itself once it is shown
+        # The box takes the keyboard itself once it is shown.
+        poll 50 "problem box $((boxes + 1)) did not get the keyboard (focus: $(xdotool getwindowfocus 2>&1))" \
+            has_keyboard "$box"
         xdotool key Return
         local try
         for try in $(seq 50); do
@@ -62,17 +68,14 @@ expect_ctrl_p_prints() {
         sleep 0.1
     done
     visible_windows '^(Udskriv|Print)$' | grep -qx "$dialog" && fail "Esc did not close the print dialog"
-    sleep 0.3
+    poll 50 "the main window did not get the keyboard back after the print dialog (focus: $(xdotool getwindowfocus 2>&1))" \
+        has_keyboard "$wid"
     expect_running
 }
 
 # A refused count, two boxes: "Fejl i angivelse af termin", then the limit.
 choose_twelve_payments_a_year
-xdotool type --delay 30 1.5
-xdotool key Return
-sleep 0.2
-xdotool type --delay 30 20000,
-xdotool key Return
+enter_fields 1.5 20000,
 close_problem_boxes
 (( boxes >= 2 )) || fail "expected two problem boxes for the count '20000,', got $boxes"
 expect_ctrl_p_prints "$boxes problem boxes for a refused count"
@@ -82,10 +85,9 @@ choose_twelve_payments_a_year
 for text in 20000 12 0.5; do
     xdotool type --delay 30 "$text"
     xdotool key Tab
-    sleep 0.2
 done
 close_problem_boxes
-click_toolbar_button 164  # OK
+click_toolbar_button OK
 close_problem_boxes
 (( boxes >= 2 )) || fail "expected a problem box for each of two refused fields after OK, got $boxes"
 expect_ctrl_p_prints "$boxes problem boxes after OK"

@@ -1,6 +1,10 @@
 # Shared steps of the tests that run the real program under Xvfb: a private X
-# display, the program on it, and keyboard and mouse through xdotool.
+# display and session bus, the program on it, keyboard and mouse through
+# xdotool, and the program's accessibility tree (AT-SPI) to find its controls.
 # Sourced by the test scripts; every failure ends the script with a message.
+# Every wait is a bounded poll of a state, never a fixed sleep.
+
+system_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 fail() {
     echo "FAIL: $*" >&2
@@ -13,6 +17,7 @@ fail() {
 
 end_session() {
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
+    [[ -n "${bus_pid:-}" ]] && kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null
     [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     [[ -n "${session_dir:-}" ]] && rm -rf "$session_dir"
     return 0
@@ -48,13 +53,40 @@ start_xvfb() {
     fail "Xvfb did not start"
 }
 
+# Runs `command...` until it succeeds, at most `tries` times 0.1 s apart;
+# fails with `message` when it never does.
+poll() {
+    local tries=$1 message=$2 try
+    shift 2
+    for try in $(seq "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "$message"
+}
+
+# A session bus of our own, on which the program's accessibility bus starts,
+# so that the tests can find the controls as a screen reader does.
+start_session_bus() {
+    need_tools dbus-daemon /usr/bin/python3
+    /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+        fail "AT-SPI for Python is not installed (gir1.2-atspi-2.0, python3-gi)"
+    dbus-daemon --session --nofork --print-address=3 3>"$session_dir/bus" \
+        >"$session_dir/bus.log" 2>&1 &
+    bus_pid=$!
+    poll 100 "the session bus did not start" test -s "$session_dir/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # Starts the program and waits for its main window; sets program_pid and wid.
 start_program() {
     local program=$1
     [[ -x "$program" ]] || fail "no program at '$program'"
     export XDG_RUNTIME_DIR="$session_dir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    QT_QPA_PLATFORM=xcb "$program" >"$session_dir/program.log" 2>&1 &
+    start_session_bus
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$session_dir/program.log" 2>&1 &
     program_pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name Solvira | head -n 1) || true
     [[ -n "$wid" ]] || fail "the program's window did not appear"
@@ -66,31 +98,52 @@ expect_running() {
     kill -0 "$program_pid" 2>/dev/null || fail "the program has exited"
 }
 
-# "Afbetaling" > "12 ydelser pr. år" by keyboard: the fourth item.
+# What the program's accessibility tree answers (see accessible.py).
+ask_accessible() {
+    /usr/bin/python3 "$system_dir/accessible.py" "$program_pid" "$@" 2>/dev/null
+}
+
+# The role and name of the control with the keyboard focus, such as
+# "text: Rentefod pr. termin".
+focused_control() {
+    ask_accessible focus
+}
+
+is_focused() {
+    [[ "$(focused_control)" == "$1" ]]
+}
+
+# "Afbetaling" > "12 ydelser pr. år" by keyboard: the fourth item. The choice
+# puts the keyboard into the rate's box.
 choose_twelve_payments_a_year() {
     xdotool key --delay 150 alt+a Down Down Down Return
-    sleep 0.5
+    poll 50 "after the frequency was chosen the rate's box has no focus (focus: $(focused_control))" \
+        is_focused "text: Rentefod pr. termin"
     expect_running
 }
 
 # Types each text into the box that has the focus and presses Enter after it.
+# The keys reach the program in the order they are sent, so nothing is waited for.
 enter_fields() {
     local text
     for text in "$@"; do
         xdotool type --delay 30 "$text"
         xdotool key Return
-        sleep 0.2
     done
     expect_running
 }
 
-# Clicks the toolbar button whose left edge is at `left` in the form. The form
-# starts below the menu bar; the buttons are 33 pixels high at top 8, so a click
-# 50 pixels below the window's top hits them for any menu bar from 18 to 36
-# pixels high. Under QT_SCALE_FACTOR (a whole number) every length is scaled.
+# Clicks the centre of the shown button whose accessible name is `name` (its
+# tooltip), where the accessibility tree places it on the screen.
 click_toolbar_button() {
-    local left=$1 scale=${QT_SCALE_FACTOR:-1}
-    xdotool mousemove --window "$wid" $(((left + 16) * scale)) $((50 * scale)) click 1
-    sleep 0.3
+    local name=$1 width position=
+    width=$(xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p')
+    local try
+    for try in $(seq 50); do
+        position=$(ask_accessible button "$name" "$width") && break
+        sleep 0.1
+    done
+    [[ -n "$position" ]] || fail "no shown button named '$name' in the program's accessibility tree"
+    xdotool mousemove $position click 1
     expect_running
 }
