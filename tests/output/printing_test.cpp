@@ -159,10 +159,28 @@ QStringList ExpectedPage(const LineList& report, std::size_t first, std::size_t 
     return lines;
 }
 
+// Qt's PDF printer on A4, whatever paper the locale would choose. The printer
+// is made with QPrinter::HighResolution (1200 dpi), where the page breaks
+// below are measured: 10-point Courier New is 189 pixels a line there.
 void SetUpPdf(QPrinter& printer, const QString& file) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
+    printer.setPageSize(QPageSize(QPageSize::A4));
 }
+
+// The 1217-line report on A4: 59 lines a page, 21 pages, and the proposed
+// range 1 to 21 (the pages without the closing blank line).
+constexpr int kA4LinesPerPage = 59;
+constexpr int kA4PageCount = 21;
+
+// Rows of the table where the A4 pages break.
+const QString kRow36 = "    36            3600.00            3599.79            9999.32";
+const QString kRow37 = "    37            3700.00            3699.79            9999.31";
+const QString kRow85 = "    85            8500.00            8499.37            9998.89";
+const QString kRow86 = "    86            8600.00            8599.35            9998.88";
+const QString kRow135 = "   135           13500.00           13498.65            9998.17";
+const QString kRow971 = "   971           97100.00           89607.06            2506.58";
+const QString kRow1000 = "  1000          100000.00           90000.48               0.00";
 
 // The non-blank lines of all pages, one after the other.
 QStringList Joined(const QList<QStringList>& pages) {
@@ -283,16 +301,24 @@ void PrintingTest::allPagesHoldEveryLineOnceInOrder() {
     SetUpPdf(printer, pdf);
     const PrintLayout layout =
         MeasurePage(printer, PrintFont(ScreenFont()), static_cast<std::int32_t>(report_.size()));
-    QVERIFY(layout.LinesPerPage > 40);
+    QCOMPARE(layout.LinesPerPage, kA4LinesPerPage);
+    QCOMPARE(layout.PageCount, kA4PageCount);
 
     PrintReportPages(printer, report_, ScreenFont());
 
-    QCOMPARE(PdfPageCount(pdf), layout.PageCount);
+    QCOMPARE(PdfPageCount(pdf), kA4PageCount);
     QList<QStringList> pages = PdfPages(pdf);
-    QCOMPARE(pages.size(), layout.PageCount);
-    const std::size_t perPage = static_cast<std::size_t>(layout.LinesPerPage);
-    RemoveMargin(pages, ExpectedPage(report_, 0, perPage).first());
+    QCOMPARE(pages.size(), kA4PageCount);
+    RemoveMargin(pages, "Lån til huset");
     if (QTest::currentTestFailed()) return;
+    QCOMPARE(pages[0].first(), "Lån til huset");
+    QCOMPARE(pages[0].last(), kRow36);
+    QCOMPARE(pages[1].first(), kRow37);
+    QCOMPARE(pages[1].last(), kRow85);
+    QCOMPARE(pages[2].first(), kRow86);
+    QCOMPARE(pages[20].first(), kRow971);
+    QCOMPARE(pages[20].last(), kRow1000);
+    const std::size_t perPage = kA4LinesPerPage;
     for (int page = 0; page < pages.size(); ++page) {
         QCOMPARE(pages[page], ExpectedPage(report_, page * perPage, (page + 1) * perPage));
     }
@@ -311,17 +337,18 @@ void PrintingTest::pageRangePrintsOnlyItsLines() {
     SetUpPdf(printer, pdf);
     printer.setPrintRange(QPrinter::PageRange);
     printer.setFromTo(2, 3);
-    const PrintLayout layout =
-        MeasurePage(printer, PrintFont(ScreenFont()), static_cast<std::int32_t>(report_.size()));
 
     PrintReportPages(printer, report_, ScreenFont());
 
     QCOMPARE(PdfPageCount(pdf), 2);
-    const std::size_t perPage = static_cast<std::size_t>(layout.LinesPerPage);
+    const std::size_t perPage = kA4LinesPerPage;
     QList<QStringList> pages = PdfPages(pdf);
     QCOMPARE(pages.size(), 2);
-    RemoveMargin(pages, ExpectedPage(report_, perPage, 2 * perPage).first());
+    RemoveMargin(pages, kRow37);
     if (QTest::currentTestFailed()) return;
+    QCOMPARE(pages[0].first(), kRow37);
+    QCOMPARE(pages[1].first(), kRow86);
+    QCOMPARE(pages[1].last(), kRow135);
     QCOMPARE(pages[0], ExpectedPage(report_, perPage, 2 * perPage));
     QCOMPARE(pages[1], ExpectedPage(report_, 2 * perPage, 3 * perPage));
 }
@@ -337,8 +364,6 @@ void PrintingTest::dialogProposesTheRange() {
     const QString pdf = dir_.filePath(accept ? "confirmed.pdf" : "cancelled.pdf");
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, pdf);
-    const std::int32_t lineCount = static_cast<std::int32_t>(report_.size());
-    const PrintLayout layout = MeasurePage(printer, PrintFont(ScreenFont()), lineCount);
 
     bool seen = false;
     QTimer::singleShot(0, this, [&] {
@@ -354,9 +379,9 @@ void PrintingTest::dialogProposesTheRange() {
             }
         });
         QCOMPARE(dialog->minPage(), 1);
-        QCOMPARE(dialog->maxPage(), layout.PageCount);
+        QCOMPARE(dialog->maxPage(), kA4PageCount);
         QCOMPARE(dialog->fromPage(), 1);
-        QCOMPARE(dialog->toPage(), DefaultToPage(lineCount, layout.LinesPerPage));
+        QCOMPARE(dialog->toPage(), 21);
         QVERIFY(dialog->testOption(QAbstractPrintDialog::PrintPageRange));
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
@@ -366,7 +391,7 @@ void PrintingTest::dialogProposesTheRange() {
     QVERIFY(seen);
     QCOMPARE(result, accept ? PrintResult::Printed : PrintResult::Cancelled);
     if (accept) {
-        QCOMPARE(PdfPageCount(pdf), layout.PageCount);
+        QCOMPARE(PdfPageCount(pdf), kA4PageCount);
     } else {
         QVERIFY(!QFile::exists(pdf));
     }
@@ -407,35 +432,39 @@ QList<QStringList> PrintingTest::AllPagesOn(QPageSize::PageSizeId paper) {
 
 void PrintingTest::paperChosenInTheDialog_data() {
     QTest::addColumn<DialogChoice>("choice");
+    // The pages the whole report takes on that paper.
+    QTest::addColumn<int>("pageCount");
     // The pages of the whole report on that paper that must come out; a last
     // page of -1 is the last page.
     QTest::addColumn<int>("firstPage");
     QTest::addColumn<int>("lastPage");
     using C = DialogChoice;
 
-    QTest::newRow("A5, all pages") << C{QPageSize::A5, C::AllPages} << 1 << -1;
+    QTest::newRow("A5, all pages") << C{QPageSize::A5, C::AllPages} << 22 << 1 << -1;
     QTest::newRow("A5, proposed range left as it was: the whole report")
-        << C{QPageSize::A5, C::ProposedRange} << 1 << -1;
-    QTest::newRow("A5, typed 2 to 3") << C{QPageSize::A5, C::TypedRange, 2, 3} << 2 << 3;
+        << C{QPageSize::A5, C::ProposedRange} << 22 << 1 << -1;
+    QTest::newRow("A5, typed 2 to 3") << C{QPageSize::A5, C::TypedRange, 2, 3} << 22 << 2 << 3;
     QTest::newRow("Letter, proposed range left as it was: the whole report")
-        << C{QPageSize::Letter, C::ProposedRange} << 1 << -1;
+        << C{QPageSize::Letter, C::ProposedRange} << 23 << 1 << -1;
     QTest::newRow("A3, proposed range left as it was: the whole report")
-        << C{QPageSize::A3, C::ProposedRange} << 1 << -1;
+        << C{QPageSize::A3, C::ProposedRange} << 14 << 1 << -1;
     QTest::newRow("A3, typed 10 to 21: cut at the last page")
-        << C{QPageSize::A3, C::TypedRange, 10, 21} << 10 << -1;
-    QTest::newRow("A4, proposed range left as it was") << C{QPageSize::A4, C::ProposedRange} << 1 << -1;
+        << C{QPageSize::A3, C::TypedRange, 10, 21} << 14 << 10 << -1;
+    QTest::newRow("A4, proposed range left as it was")
+        << C{QPageSize::A4, C::ProposedRange} << kA4PageCount << 1 << -1;
 }
 
 // Whatever the paper, every character of every line comes out within the
 // paper, and the pages are those of the report on that paper.
 void PrintingTest::paperChosenInTheDialog() {
     QFETCH(DialogChoice, choice);
+    QFETCH(int, pageCount);
     QFETCH(int, firstPage);
     QFETCH(int, lastPage);
 
     const QStringList everyLine = ExpectedPage(report_, 0, report_.size());
     QList<QStringList> all = AllPagesOn(choice.paper);
-    QVERIFY(!all.isEmpty());
+    QCOMPARE(all.size(), pageCount);
     RemoveMargin(all, everyLine.first());
     if (QTest::currentTestFailed()) return;
     QCOMPARE(Joined(all), everyLine);
