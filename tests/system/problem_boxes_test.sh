@@ -34,8 +34,8 @@ close_problem_boxes() {
         fi
         quiet=0
         # The box takes the keyboard itself once it is shown.
-        poll 50 "problem box $((boxes + 1)) did not get the keyboard (focus: $(xdotool getwindowfocus 2>&1))" \
-            has_keyboard "$box"
+        poll 50 has_keyboard "$box" ||
+            fail "problem box $((boxes + 1)) did not get the keyboard (focus: $(xdotool getwindowfocus 2>&1))"
         xdotool key Return
         local try
         for try in $(seq 50); do
@@ -68,8 +68,8 @@ expect_ctrl_p_prints() {
         sleep 0.1
     done
     visible_windows '^(Udskriv|Print)$' | grep -qx "$dialog" && fail "Esc did not close the print dialog"
-    poll 50 "the main window did not get the keyboard back after the print dialog (focus: $(xdotool getwindowfocus 2>&1))" \
-        has_keyboard "$wid"
+    poll 50 has_keyboard "$wid" ||
+        fail "the main window did not get the keyboard back after the print dialog (focus: $(xdotool getwindowfocus 2>&1))"
     expect_running
 }
 

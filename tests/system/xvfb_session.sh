@@ -54,15 +54,15 @@ start_xvfb() {
 }
 
 # Runs `command...` until it succeeds, at most `tries` times 0.1 s apart;
-# fails with `message` when it never does.
+# false when it never does.
 poll() {
-    local tries=$1 message=$2 try
-    shift 2
+    local tries=$1 try
+    shift
     for try in $(seq "$tries"); do
         "$@" && return 0
         sleep 0.1
     done
-    fail "$message"
+    return 1
 }
 
 # A session bus of our own, on which the program's accessibility bus starts,
@@ -74,7 +74,7 @@ start_session_bus() {
     dbus-daemon --session --nofork --print-address=3 3>"$session_dir/bus" \
         >"$session_dir/bus.log" 2>&1 &
     bus_pid=$!
-    poll 100 "the session bus did not start" test -s "$session_dir/bus"
+    poll 100 test -s "$session_dir/bus" || fail "the session bus did not start"
     DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus")
     export DBUS_SESSION_BUS_ADDRESS
 }
@@ -117,8 +117,8 @@ is_focused() {
 # puts the keyboard into the rate's box.
 choose_twelve_payments_a_year() {
     xdotool key --delay 150 alt+a Down Down Down Return
-    poll 50 "after the frequency was chosen the rate's box has no focus (focus: $(focused_control))" \
-        is_focused "text: Rentefod pr. termin"
+    poll 50 is_focused "text: Rentefod pr. termin" ||
+        fail "after the frequency was chosen the rate's box has no focus (focus: $(focused_control))"
     expect_running
 }
 
