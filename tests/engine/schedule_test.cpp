@@ -140,7 +140,8 @@ TEST(Table, ShortfallGivesLargerLastPayment) {
     rig.calc.BuildScheduleTable();
 
     ASSERT_EQ(rig.calc.TableLines.size(), 2u);
-    EXPECT_EQ(rig.calc.TableLines[1], "     1             120.00              60.00               0.00");
+    EXPECT_EQ(rig.calc.TableLines[1],
+              "     1             120.00              60.00               0.00");
     EXPECT_EQ(
         Summaries(rig.calc),
         (std::vector<std::string>{"solver 7", "Ydelser i alt:        120.00",
