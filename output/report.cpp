@@ -1,5 +1,6 @@
 #include "output/report.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -9,10 +10,6 @@
 namespace {
 
 const std::string kBlank = " ";
-
-// Lines from the first one up to the blank line after the field lines.
-constexpr std::size_t kFixedLinesWithoutHeading = 10;
-constexpr std::size_t kHeadingLines = 3;
 
 // The summary column starts after the label, this many characters of text and
 // fill, and the mark.
@@ -58,11 +55,48 @@ std::string FieldLine(const Calculator& calc, const FieldLineLayout& layout) {
     return line;
 }
 
+// The words of a line: its runs of characters between blanks.
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t end = 0;
+    while ((end = line.find_first_not_of(' ', end)) != std::string::npos) {
+        const std::size_t begin = end;
+        end = std::min(line.find(' ', begin), line.size());
+        words.push_back(line.substr(begin, end - begin));
+    }
+    return words;
+}
+
+// The words of a caption line that belong together: those apart by one blank.
+std::vector<std::string> CaptionColumns(const std::string& caption) {
+    std::vector<std::string> columns;
+    std::size_t end = 0;
+    while ((end = caption.find_first_not_of(' ', end)) != std::string::npos) {
+        const std::size_t begin = end;
+        end = std::min(caption.find("  ", begin), caption.size());
+        columns.push_back(caption.substr(begin, end - begin));
+    }
+    return columns;
+}
+
+std::vector<std::string> ColumnHeaders(const std::string& caption1, const std::string& caption2) {
+    const std::vector<std::string> upper = CaptionColumns(caption1);
+    const std::vector<std::string> lower = CaptionColumns(caption2);
+    std::vector<std::string> headers;
+    for (std::size_t column = 0; column < std::max(upper.size(), lower.size()); ++column) {
+        const std::string word1 = column < upper.size() ? upper[column] : std::string{};
+        const std::string word2 = column < lower.size() ? lower[column] : std::string{};
+        headers.push_back(word1.empty() || word2.empty() ? word1 + word2 : word1 + ' ' + word2);
+    }
+    return headers;
+}
+
 }  // namespace
 
-LineList BuildReportLines(const Calculator& calc, const std::string& heading,
-                          const LineList& tableView) {
-    LineList lines;
+Report BuildReportLines(const Calculator& calc, const std::string& heading,
+                        const LineList& tableView) {
+    Report report;
+    LineList& lines = report.lines;
     if (IsFilled(heading)) {
         lines.push_back(heading);
         lines.push_back(kBlank);
@@ -77,23 +111,20 @@ LineList BuildReportLines(const Calculator& calc, const std::string& heading,
     lines.push_back(kBlank);
 
     if (!tableView.empty()) {
+        ReportTable table;
+        table.captions = lines.size();
         lines.push_back(kScheduleHeader1);
         lines.push_back(kScheduleHeader2);
-        lines.insert(lines.end(), tableView.begin(), tableView.end());
+        table.headers = ColumnHeaders(kScheduleHeader1, kScheduleHeader2);
+        table.firstLine = lines.size();
+        for (const std::string& line : tableView) {
+            lines.push_back(line);
+            table.fields.push_back(Words(line));
+        }
+        table.endLine = lines.size();
         lines.push_back(kBlank);
         lines.push_back(kBlank);
+        report.table = std::move(table);
     }
-    return lines;
-}
-
-std::optional<ReportTablePart> FindTablePart(const LineList& report) {
-    // Without a heading the third line is the frequency text, never a blank.
-    const bool hasHeading = report.size() > 2 && report[2] == kBlank;
-    const std::size_t captions =
-        kFixedLinesWithoutHeading + (hasHeading ? kHeadingLines : 0);
-    // Two captions, at least one line of the view, two blank lines.
-    if (report.size() < captions + 5) return std::nullopt;
-    if (report[captions] != kScheduleHeader1 || report[captions + 1] != kScheduleHeader2)
-        return std::nullopt;
-    return ReportTablePart{captions, captions + 2, report.size() - 2};
+    return report;
 }
