@@ -55,33 +55,23 @@ std::string FieldLine(const Calculator& calc, const FieldLineLayout& layout) {
     return line;
 }
 
-// The words of a line: its runs of characters between blanks.
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
+// The parts of a text that `gap` sets apart, without the blanks around them.
+// With a gap of one blank they are the words; with two, the caption columns,
+// whose words stand one blank apart.
+std::vector<std::string> PartsBetween(const std::string& text, const char* gap) {
+    std::vector<std::string> parts;
     std::size_t end = 0;
-    while ((end = line.find_first_not_of(' ', end)) != std::string::npos) {
+    while ((end = text.find_first_not_of(' ', end)) != std::string::npos) {
         const std::size_t begin = end;
-        end = std::min(line.find(' ', begin), line.size());
-        words.push_back(line.substr(begin, end - begin));
+        end = std::min(text.find(gap, begin), text.size());
+        parts.push_back(text.substr(begin, end - begin));
     }
-    return words;
-}
-
-// The words of a caption line that belong together: those apart by one blank.
-std::vector<std::string> CaptionColumns(const std::string& caption) {
-    std::vector<std::string> columns;
-    std::size_t end = 0;
-    while ((end = caption.find_first_not_of(' ', end)) != std::string::npos) {
-        const std::size_t begin = end;
-        end = std::min(caption.find("  ", begin), caption.size());
-        columns.push_back(caption.substr(begin, end - begin));
-    }
-    return columns;
+    return parts;
 }
 
 std::vector<std::string> ColumnHeaders(const std::string& caption1, const std::string& caption2) {
-    const std::vector<std::string> upper = CaptionColumns(caption1);
-    const std::vector<std::string> lower = CaptionColumns(caption2);
+    const std::vector<std::string> upper = PartsBetween(caption1, "  ");
+    const std::vector<std::string> lower = PartsBetween(caption2, "  ");
     std::vector<std::string> headers;
     for (std::size_t column = 0; column < std::max(upper.size(), lower.size()); ++column) {
         const std::string word1 = column < upper.size() ? upper[column] : std::string{};
@@ -119,7 +109,7 @@ Report BuildReportLines(const Calculator& calc, const std::string& heading,
         table.firstLine = lines.size();
         for (const std::string& line : tableView) {
             lines.push_back(line);
-            table.fields.push_back(Words(line));
+            table.fields.push_back(PartsBetween(line, " "));
         }
         table.endLine = lines.size();
         lines.push_back(kBlank);
