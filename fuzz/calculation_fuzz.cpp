@@ -159,7 +159,7 @@ private:
         case Report: {
             const char* heading = kHeadings[input_.ConsumeIntegralInRange<std::size_t>(0, 2)];
             Trace("report");
-            report_ = BuildReportLines(calc_, heading, form_.tableView);
+            report_ = BuildReportLines(calc_, heading, form_.tableView).lines;
             return;
         }
         case TypeNotable: {

@@ -7,12 +7,12 @@
 
 #include "output/clipboard_content.h"
 
-void CopyReportToClipboard(QTextEdit& vehicle, const LineList& reportLines) {
-    const QString text = QString::fromStdString(ClipboardText(reportLines));
+void CopyReportToClipboard(QTextEdit& vehicle, const Report& report) {
+    const QString text = QString::fromStdString(ClipboardText(report.lines));
     vehicle.setPlainText(text);
 
     auto* mime = new QMimeData;
     mime->setText(text);
-    mime->setHtml(ClipboardHtml(reportLines));
+    mime->setHtml(ClipboardHtml(report));
     QGuiApplication::clipboard()->setMimeData(mime);
 }

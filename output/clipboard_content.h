@@ -7,12 +7,14 @@
 #include <QString>
 
 #include "engine/calculator.h"
+#include "output/report.h"
 
 // A line holding one blank, then the report lines, joined with "\n".
 std::string ClipboardText(const LineList& reportLines);
 
 // The report as HTML: the lines before the schedule as preformatted text, the
 // table view as a <table> with the columns payment number, total of payments,
-// total interest and balance. The blank lines between groups of five payments
-// and the two blank lines after the table are left out. Every text is escaped.
-QString ClipboardHtml(const LineList& reportLines);
+// total interest and balance, its cells the fields of the report's table. The
+// blank lines between groups of five payments and the two blank lines after
+// the table are left out. Every text is escaped.
+QString ClipboardHtml(const Report& report);

@@ -75,8 +75,8 @@ PrintResult PrintReportPages(QPrinter& printer, const LineList& reportLines, con
     return PrintResult::Printed;
 }
 
-PrintResult PrintReport(QPrinter& printer, QWidget* dialogParent, const LineList& reportLines,
-                        const QFont& font) {
+PrintResult PrintReportLines(QPrinter& printer, QWidget* dialogParent, const LineList& reportLines,
+                             const QFont& font) {
     const std::int32_t lineCount = LineCount(reportLines);
     const PrintLayout proposal =
         MeasurePage(printer, FitPrintFont(printer, font, reportLines), lineCount);

@@ -16,8 +16,8 @@ enum class PrintResult { Printed, Cancelled, PrinterFailed };
 // cancels, prints what was chosen there, measured again on the printer and the
 // paper chosen (see ChoosePagesAfterDialog). The dialog offers the system's
 // printers and Qt's PDF printer, which is how a report is printed to a file.
-PrintResult PrintReport(QPrinter& printer, QWidget* dialogParent, const LineList& reportLines,
-                        const QFont& font);
+PrintResult PrintReportLines(QPrinter& printer, QWidget* dialogParent, const LineList& reportLines,
+                             const QFont& font);
 
 // Prints the lines on the printer as it stands, its pages measured there: all
 // pages, or the page range it holds (QPrinter::PageRange with fromPage() and

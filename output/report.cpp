@@ -1,5 +1,6 @@
 #include "output/report.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -9,10 +10,6 @@
 namespace {
 
 const std::string kBlank = " ";
-
-// Lines from the first one up to the blank line after the field lines.
-constexpr std::size_t kFixedLinesWithoutHeading = 10;
-constexpr std::size_t kHeadingLines = 3;
 
 // The summary column starts after the label, this many characters of text and
 // fill, and the mark.
@@ -58,11 +55,38 @@ std::string FieldLine(const Calculator& calc, const FieldLineLayout& layout) {
     return line;
 }
 
+// The parts of a text that `gap` sets apart, without the blanks around them.
+// With a gap of one blank they are the words; with two, the caption columns,
+// whose words stand one blank apart.
+std::vector<std::string> PartsBetween(const std::string& text, const char* gap) {
+    std::vector<std::string> parts;
+    std::size_t end = 0;
+    while ((end = text.find_first_not_of(' ', end)) != std::string::npos) {
+        const std::size_t begin = end;
+        end = std::min(text.find(gap, begin), text.size());
+        parts.push_back(text.substr(begin, end - begin));
+    }
+    return parts;
+}
+
+std::vector<std::string> ColumnHeaders(const std::string& caption1, const std::string& caption2) {
+    const std::vector<std::string> upper = PartsBetween(caption1, "  ");
+    const std::vector<std::string> lower = PartsBetween(caption2, "  ");
+    std::vector<std::string> headers;
+    for (std::size_t column = 0; column < std::max(upper.size(), lower.size()); ++column) {
+        const std::string word1 = column < upper.size() ? upper[column] : std::string{};
+        const std::string word2 = column < lower.size() ? lower[column] : std::string{};
+        headers.push_back(word1.empty() || word2.empty() ? word1 + word2 : word1 + ' ' + word2);
+    }
+    return headers;
+}
+
 }  // namespace
 
-LineList BuildReportLines(const Calculator& calc, const std::string& heading,
-                          const LineList& tableView) {
-    LineList lines;
+Report BuildReportLines(const Calculator& calc, const std::string& heading,
+                        const LineList& tableView) {
+    Report report;
+    LineList& lines = report.lines;
     if (IsFilled(heading)) {
         lines.push_back(heading);
         lines.push_back(kBlank);
@@ -77,23 +101,20 @@ LineList BuildReportLines(const Calculator& calc, const std::string& heading,
     lines.push_back(kBlank);
 
     if (!tableView.empty()) {
+        ReportTable table;
+        table.captions = lines.size();
         lines.push_back(kScheduleHeader1);
         lines.push_back(kScheduleHeader2);
-        lines.insert(lines.end(), tableView.begin(), tableView.end());
+        table.headers = ColumnHeaders(kScheduleHeader1, kScheduleHeader2);
+        table.firstLine = lines.size();
+        for (const std::string& line : tableView) {
+            lines.push_back(line);
+            table.fields.push_back(PartsBetween(line, " "));
+        }
+        table.endLine = lines.size();
         lines.push_back(kBlank);
         lines.push_back(kBlank);
+        report.table = std::move(table);
     }
-    return lines;
-}
-
-std::optional<ReportTablePart> FindTablePart(const LineList& report) {
-    // Without a heading the third line is the frequency text, never a blank.
-    const bool hasHeading = report.size() > 2 && report[2] == kBlank;
-    const std::size_t captions =
-        kFixedLinesWithoutHeading + (hasHeading ? kHeadingLines : 0);
-    // Two captions, at least one line of the view, two blank lines.
-    if (report.size() < captions + 5) return std::nullopt;
-    if (report[captions] != kScheduleHeader1 || report[captions + 1] != kScheduleHeader2)
-        return std::nullopt;
-    return ReportTablePart{captions, captions + 2, report.size() - 2};
+    return report;
 }

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "ui/program_icon.h"
+#include "ui/version.h"
 #include "ui_aboutbox.h"
 
 namespace {
@@ -32,16 +33,17 @@ void FitWrappedLabel(QLabel* label) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(QWidget* owner) : TModalWindow(owner), ui_(std::make_unique<Ui::TAboutBox>()) {
+TAboutBox::TAboutBox(QWidget* owner)
+    : TModalWindow(owner, Qt::MSWindowsFixedSizeDialogHint),
+      ui_(std::make_unique<Ui::TAboutBox>()) {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(400, 213);
     QFont system(QStringLiteral("System"));
     system.setPixelSize(13);
     setFont(system);
     ui_->ProgramIcon->setPixmap(ProgramIcon().pixmap(32, 32));
     ui_->ProductName->setFont(SansSerif(24, true));
+    ui_->Version->setText(QString::fromLatin1(kVersionText));
     ui_->Version->setFont(SansSerif(11, true));
     ui_->Comments->setFont(SansSerif(16, true));
     ui_->Comments->setText(kPublisherNotice);

@@ -3,15 +3,13 @@
 #include <QTextBlock>
 
 #include "engine/calculator.h"
+#include "ui/fonts.h"
 #include "ui_guidewindow.h"
 
 TForm5::TForm5(Calculator& calc, QWidget* owner)
     : TModalWindow(owner), calc_(calc), ui_(std::make_unique<Ui::TForm5>()) {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont courierNew(QStringLiteral("Courier New"));
-    courierNew.setPixelSize(13);
-    setFont(courierNew);
+    setFont(TextFont());
     QFont courier(QStringLiteral("Courier"));
     courier.setPixelSize(16);
     courier.setBold(false);

@@ -2,15 +2,13 @@
 
 #include <QKeyEvent>
 
+#include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui_headingdialog.h"
 
 TOverskrif::TOverskrif(QWidget* owner) : TModalWindow(owner), ui_(std::make_unique<Ui::TOverskrif>()) {
     ui_->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setPixelSize(13);
-    setFont(courier);
+    setFont(TextFont());
     move(229, 123);
     ui_->BitBtn1->setIcon(DrawnIcon(Picture::Ok));
     ui_->BitBtn2->setIcon(DrawnIcon(Picture::Cancel));

@@ -8,10 +8,8 @@
 #include "engine/calculator.h"
 #include "engine/schedule_layout.h"
 #include "engine/text_util.h"
-#include "output/clipboard.h"
-#include "output/report.h"
-#include "ui/headingdialog.h"
-#include "ui/mainwindow.h"
+#include "output/report_actions.h"
+#include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui_instalmentform.h"
 
@@ -61,11 +59,8 @@ QString FilteredTyping(const QString& text, bool commaToPoint) {
 
 }  // namespace
 
-TForm4::TForm4(Calculator& calc, TForm1& mainWindow)
-    : QWidget(mainWindow.ClientArea()),
-      ui_(std::make_unique<Ui::TForm4>()),
-      calc_(calc),
-      mainWindow_(mainWindow) {
+TForm4::TForm4(Calculator& calc, ReportActions& report, QWidget* clientArea)
+    : QWidget(clientArea), ui_(std::make_unique<Ui::TForm4>()), calc_(calc), report_(report) {
     ui_->setupUi(this);
     move(0, 0);
 
@@ -77,7 +72,7 @@ TForm4::TForm4(Calculator& calc, TForm1& mainWindow)
     setPalette(colours);
     setAutoFillBackground(true);
 
-    setFont(FontOf("Courier New", 13, false));
+    setFont(TextFont());
     ui_->Label1->setFont(FontOf("Courier", 16, true));
     ui_->Panel6->setFont(FontOf("Courier New", 16, true));
     ui_->Memo1->setFont(FontOf("Courier New", 16, true));
@@ -128,18 +123,13 @@ TForm4::~TForm4() {
     for (int k = 1; k <= 4; ++k) Radio(k)->removeEventFilter(this);
 }
 
-void TForm4::Connect(TOverskrif& heading) { heading_ = &heading; }
-
 void TForm4::FitToMainWindow() {
     if (!isVisible()) return;
-    const QWidget* client = mainWindow_.ClientArea();
+    const QWidget* client = parentWidget();
     resize(client->width() - x(), client->height());
 }
 
-void TForm4::BuildReport() {
-    const std::string heading = heading_ ? heading_->HeadingText() : std::string{};
-    calc_.ReportLines = BuildReportLines(calc_, heading, TableViewLines());
-}
+void TForm4::BuildReport() { report_.Build(); }
 
 LineList TForm4::TableViewLines() const {
     LineList lines;
@@ -339,12 +329,10 @@ void TForm4::RadioButtonClick(int k) { calc_.ChooseTarget(k); }
 
 void TForm4::SpeedButton1Click() {
     BuildReport();
-    mainWindow_.PrintReport();
+    report_.Print();
 }
 
-void TForm4::SpeedButton2Click() {
-    if (heading_) heading_->exec();
-}
+void TForm4::SpeedButton2Click() { emit HeadingRequested(); }
 
 void TForm4::SpeedButton3Click() { calc_.ShowWholeTable(); }
 
@@ -352,7 +340,7 @@ void TForm4::SpeedButton4Click() { calc_.ClearForm(); }
 
 void TForm4::SpeedButton5Click() {
     BuildReport();
-    CopyReportToClipboard(*mainWindow_.HiddenMemo(), calc_.ReportLines);
+    report_.Copy();
 }
 
 void TForm4::BitBtn1Click() { calc_.SolveFromFields(); }

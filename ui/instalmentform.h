@@ -13,8 +13,7 @@
 class QKeyEvent;
 class QLineEdit;
 class QRadioButton;
-class TForm1;
-class TOverskrif;
+class ReportActions;
 
 namespace Ui {
 class TForm4;
@@ -23,10 +22,11 @@ class TForm4;
 class TForm4 : public QWidget, public FormPort {
     Q_OBJECT
 public:
-    TForm4(Calculator& calc, TForm1& mainWindow);
+    // The form is a child of `clientArea`, the main window's client area.
+    TForm4(Calculator& calc, ReportActions& report, QWidget* clientArea);
     ~TForm4() override;
-    void Connect(TOverskrif& heading);
 
+    // Fills the client area it is shown in.
     void FitToMainWindow();
     void BuildReport();
     LineList TableViewLines() const;
@@ -46,6 +46,10 @@ public:
     void ClearTableView() override;
     void AppendTableView(const std::string& line) override;
     void ShowTableView(const std::vector<std::string>& lines) override;
+
+signals:
+    // "Navn eller overskrift til udskrifter": the heading dialog is wanted.
+    void HeadingRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,8 +78,7 @@ private:
 
     std::unique_ptr<Ui::TForm4> ui_;
     Calculator& calc_;
-    TForm1& mainWindow_;
-    TOverskrif* heading_ = nullptr;
+    ReportActions& report_;
     bool shownBefore_ = false;
     // The box that holds the focus and whose exit handling has not run yet.
     int exitOwedBy_ = 0;

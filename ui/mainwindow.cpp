@@ -5,20 +5,17 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextEdit>
 #include <QTimer>
 
 #include "engine/calculator.h"
-#include "output/printing.h"
-#include "ui/aboutbox.h"
-#include "ui/guidewindow.h"
-#include "ui/headingdialog.h"
-#include "ui/instalmentform.h"
+#include "output/report_actions.h"
+#include "ui/fonts.h"
 #include "ui/program_icon.h"
 #include "ui/splash_jpeg.h"
+#include "ui/version.h"
 
 namespace {
 
@@ -26,8 +23,9 @@ const QString kTitlePrefix = QStringLiteral("   Solvira     ");
 
 }  // namespace
 
-TForm1::TForm1(Calculator& calc)
+TForm1::TForm1(Calculator& calc, ReportActions& report)
     : calc_(calc),
+      report_(report),
       client_(new QWidget(this)),
       image1_(new QLabel(client_)),
       memo1_(new QTextEdit(client_)),
@@ -35,9 +33,7 @@ TForm1::TForm1(Calculator& calc)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setPixelSize(13);
-    setFont(courier);
+    setFont(TextFont());
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
@@ -106,29 +102,11 @@ void TForm1::BuildMenu() {
     item(hjaelp, "Omprogrammet2", QStringLiteral("&Om programmet"), &TForm1::Omprogrammet2Click);
 }
 
-void TForm1::Connect(TAboutBox& aboutBox, TForm4& form4, TForm5& form5, TOverskrif& overskrif) {
-    aboutBox_ = &aboutBox;
-    form4_ = &form4;
-    form5_ = &form5;
-    for (QDialog* small : std::initializer_list<QDialog*>{&aboutBox, &form5, &overskrif})
-        connect(small, &QDialog::finished, this, &TForm1::SmallWindowClosed);
-}
-
 QWidget* TForm1::ClientArea() const { return client_; }
 
 QTextEdit* TForm1::HiddenMemo() const { return memo1_; }
 
-void TForm1::PrintReport() {
-    // Made at the first print, not at start: a printer loads the print plug-in
-    // and asks the print system for its printers. It keeps what the user chose
-    // in the dialog for the next print.
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (::PrintReport(*printer_, this, calc_.ReportLines, memo1_->font()) ==
-        PrintResult::PrinterFailed) {
-        calc_.ShowProblem("Udskrivningen kunne ikke startes");
-    }
-    activateWindow();  // back from the print dialog, also where no window manager does it
-}
+void TForm1::PrintReport() { report_.Print(); }
 
 // --- Window events -------------------------------------------------------
 
@@ -172,11 +150,11 @@ void TForm1::FormResize() {
     if (wanted != frame) resize(size() + (wanted - frame));
     move(0, 0);
     PlaceSplash();
-    if (!calc_.CalcBlocked && form4_) form4_->FitToMainWindow();
+    if (!calc_.CalcBlocked) emit ClientAreaResized();
 }
 
 void TForm1::FormActivate() {
-    setWindowTitle(kTitlePrefix + (aboutBox_ ? aboutBox_->VersionText() : QString()));
+    setWindowTitle(kTitlePrefix + QString::fromLatin1(kVersionText));
     calc_.CalcBlocked = false;
 }
 
@@ -205,8 +183,7 @@ void TForm1::PlaceSplash() {
 // --- Menu ------------------------------------------------------------------
 
 void TForm1::Udskriv1Click() {
-    if (!form4_) return;
-    form4_->BuildReport();
+    report_.Build();
     PrintReport();
 }
 
@@ -217,10 +194,6 @@ void TForm1::ChooseFrequency(int choice) {
     calc_.SelectFrequency();
 }
 
-void TForm1::Vejledning1Click() {
-    if (form5_) form5_->exec();
-}
+void TForm1::Vejledning1Click() { emit GuideRequested(); }
 
-void TForm1::Omprogrammet2Click() {
-    if (aboutBox_) aboutBox_->exec();
-}
+void TForm1::Omprogrammet2Click() { emit AboutRequested(); }

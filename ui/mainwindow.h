@@ -3,25 +3,18 @@
 #pragma once
 
 #include <QMainWindow>
-#include <memory>
 
 class Calculator;
-class QAction;
 class QLabel;
-class QPrinter;
 class QTextEdit;
 class QTimer;
-class TAboutBox;
-class TForm4;
-class TForm5;
-class TOverskrif;
+class ReportActions;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(Calculator& calc);
+    TForm1(Calculator& calc, ReportActions& report);
     ~TForm1() override;
-    void Connect(TAboutBox& aboutBox, TForm4& form4, TForm5& form5, TOverskrif& overskrif);
 
     QWidget* ClientArea() const;
     // The hidden rich-text box: the vehicle of the clipboard copy and the
@@ -29,10 +22,19 @@ public:
     QTextEdit* HiddenMemo() const;
     // Prints ReportLines through the print dialog; callers rebuild them first.
     void PrintReport();
+    // A small window has closed: the main window's next activation, or this
+    // one if it is already active, runs FormActivate.
+    void SmallWindowClosed();
 
     static constexpr int kMinWidth = 640;
     static constexpr int kMinHeight = 480;
     static constexpr int kSplashMs = 3000;
+
+signals:
+    void GuideRequested();
+    void AboutRequested();
+    // The client area has a new size while calculation is not blocked.
+    void ClientAreaResized();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,9 +47,6 @@ private:
     void FormShow();
     void FormResize();
     void FormActivate();
-    // A small window has closed: the main window's next activation, or this
-    // one if it is already active, runs FormActivate.
-    void SmallWindowClosed();
     void FormClose();
     void Timer1Timer();
     void PlaceSplash();
@@ -60,14 +59,11 @@ private:
     void Omprogrammet2Click();
 
     Calculator& calc_;
-    TAboutBox* aboutBox_ = nullptr;
-    TForm4* form4_ = nullptr;
-    TForm5* form5_ = nullptr;
+    ReportActions& report_;
     QWidget* client_ = nullptr;
     QLabel* image1_ = nullptr;
     QTextEdit* memo1_ = nullptr;
     QTimer* timer1_ = nullptr;
-    std::unique_ptr<QPrinter> printer_;
     bool shown_ = false;
     // FormActivate runs on the first activation and after a small window has
     // closed, not when a message box, the print dialog or another program

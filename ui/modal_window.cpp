@@ -5,7 +5,9 @@
 #include <QShowEvent>
 #include <QTimer>
 
-TModalWindow::TModalWindow(QWidget* owner) : QDialog(owner) {}
+TModalWindow::TModalWindow(QWidget* owner, Qt::WindowFlags extraFlags)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | extraFlags) {}
 
 void TModalWindow::done(int result) {
     QDialog::done(result);

@@ -9,7 +9,8 @@
 class TModalWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TModalWindow(QWidget* owner);
+    // A dialog with a title bar and a close box, and any `extraFlags`.
+    explicit TModalWindow(QWidget* owner, Qt::WindowFlags extraFlags = {});
     void done(int result) override;
 
 protected:

@@ -1,9 +1,26 @@
 #include "ui/program.h"
 
 Program::Program(ProblemSink& problems)
-    : Form1(calc), AboutBox(&Form1), Form4(calc, Form1), Form5(calc, &Form1), Overskrif(&Form1) {
+    : Reporting(calc, *this),
+      Form1(calc, Reporting),
+      AboutBox(&Form1),
+      Form4(calc, Reporting, Form1.ClientArea()),
+      Form5(calc, &Form1),
+      Overskrif(&Form1) {
     calc.AttachProblemSink(problems);
     calc.AttachForm(Form4);
-    Form1.Connect(AboutBox, Form4, Form5, Overskrif);
-    Form4.Connect(Overskrif);
+    QObject::connect(&Form1, &TForm1::ClientAreaResized, &Form4, &TForm4::FitToMainWindow);
+    QObject::connect(&Form1, &TForm1::GuideRequested, &Form5, &QDialog::exec);
+    QObject::connect(&Form1, &TForm1::AboutRequested, &AboutBox, &QDialog::exec);
+    QObject::connect(&Form4, &TForm4::HeadingRequested, &Overskrif, &QDialog::exec);
+    for (QDialog* small : std::initializer_list<QDialog*>{&AboutBox, &Form5, &Overskrif})
+        QObject::connect(small, &QDialog::finished, &Form1, &TForm1::SmallWindowClosed);
 }
+
+std::string Program::HeadingText() const { return Overskrif.HeadingText(); }
+
+LineList Program::TableViewLines() const { return Form4.TableViewLines(); }
+
+QTextEdit& Program::HiddenMemo() { return *Form1.HiddenMemo(); }
+
+QWidget& Program::DialogOwner() { return Form1; }

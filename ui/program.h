@@ -1,23 +1,34 @@
 // The program's five windows, created once in this order after the calculator
-// state, and living until the program ends.
+// state and the report actions, and living until the program ends.
 #pragma once
 
+#include <string>
+
 #include "engine/calculator.h"
+#include "output/report_actions.h"
 #include "ui/aboutbox.h"
 #include "ui/guidewindow.h"
 #include "ui/headingdialog.h"
 #include "ui/instalmentform.h"
 #include "ui/mainwindow.h"
 
-class Program {
+class Program : private ReportParts {
 public:
     // Problems go to `problems`: the "Ups " box in the program, a recorder in tests.
     explicit Program(ProblemSink& problems);
 
     Calculator calc;
+    ReportActions Reporting;
     TForm1 Form1;
     TAboutBox AboutBox;
     TForm4 Form4;
     TForm5 Form5;
     TOverskrif Overskrif;
+
+private:
+    // ReportParts, from the windows
+    std::string HeadingText() const override;
+    LineList TableViewLines() const override;
+    QTextEdit& HiddenMemo() override;
+    QWidget& DialogOwner() override;
 };

@@ -118,12 +118,12 @@ void ClipboardTest::designTextSpansTheRow() {
 void ClipboardTest::reportWithoutTableHasNoTable() {
     Calculator calc;
     SetUpSolved(calc);
-    const LineList report = BuildReportLines(calc, "", {});
+    const Report report = BuildReportLines(calc, "", {});
     const QString html = ClipboardHtml(report);
     QVERIFY(!html.contains("<table"));
     QTextDocument doc;
     doc.setHtml(html);
-    QCOMPARE(doc.toPlainText().split('\n').size(), int(report.size()));
+    QCOMPARE(doc.toPlainText().split('\n').size(), int(report.lines.size()));
 }
 
 void ClipboardTest::userTextsAreEscaped() {
@@ -139,9 +139,9 @@ void ClipboardTest::userTextsAreEscaped() {
 void ClipboardTest::copyPutsTextAndHtmlOnTheClipboard() {
     Calculator calc;
     SetUpSolved(calc);
-    const LineList report = BuildReportLines(calc, "<b>&", kView);
+    const Report report = BuildReportLines(calc, "<b>&", kView);
     QString expected = " ";
-    for (const std::string& line : report) expected += '\n' + QString::fromStdString(line);
+    for (const std::string& line : report.lines) expected += '\n' + QString::fromStdString(line);
 
     QTextEdit vehicle;
     vehicle.setPlainText("Memo1");
@@ -157,7 +157,7 @@ void ClipboardTest::copyPutsTextAndHtmlOnTheClipboard() {
     QVERIFY(!mime->html().contains("<b>"));
 
     // A second copy replaces the first.
-    CopyReportToClipboard(vehicle, {"x"});
+    CopyReportToClipboard(vehicle, Report{{"x"}, std::nullopt});
     QCOMPARE(QGuiApplication::clipboard()->text(), " \nx");
     QCOMPARE(vehicle.toPlainText(), " \nx");
 }

@@ -53,7 +53,7 @@ LineList ThousandPaymentReport() {
     for (int k : {FIELD_RATE, FIELD_COUNT, FIELD_PAYMENT}) calc.Fields[k].Known = true;
     calc.TargetField = FIELD_PRINCIPAL;
     calc.Solve();
-    return BuildReportLines(calc, "Lån til huset", calc.TableLines);
+    return BuildReportLines(calc, "Lån til huset", calc.TableLines).lines;
 }
 
 QString RightTrimmed(const QString& line) {
@@ -386,7 +386,7 @@ void PrintingTest::dialogProposesTheRange() {
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintSelection));
         QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintCurrentPage));
     });
-    const PrintResult result = PrintReport(printer, nullptr, report_, ScreenFont());
+    const PrintResult result = PrintReportLines(printer, nullptr, report_, ScreenFont());
 
     QVERIFY(seen);
     QCOMPARE(result, accept ? PrintResult::Printed : PrintResult::Cancelled);
@@ -413,7 +413,7 @@ QList<QStringList> PrintingTest::PrintThroughDialog(const QString& name, const D
             dialog->reject();
         }
     });
-    const PrintResult result = PrintReport(printer, nullptr, report_, ScreenFont());
+    const PrintResult result = PrintReportLines(printer, nullptr, report_, ScreenFont());
     if (!chosen || result != PrintResult::Printed) return {};
     geometry = ReadGeometry(pdf);
     QList<QStringList> pages = PdfPages(pdf, geometry.pitch);

@@ -47,7 +47,7 @@ private slots:
     void fieldWithoutSummaryEndsInSixBlanks();
     void emptyTableViewEndsAfterTheFieldLines();
     void beforeTheFirstFrequencyChoice();
-    void findsTheTablePart();
+    void locatesTheTableAndItsFields();
 };
 
 void ReportTest::wholeReportWithHeadingAndLookedUpRows() {
@@ -77,7 +77,7 @@ void ReportTest::wholeReportWithHeadingAndLookedUpRows() {
         " ",
         " ",
     };
-    QCOMPARE(ToQt(BuildReportLines(calc, "Lån til bil", view)), expected);
+    QCOMPARE(ToQt(BuildReportLines(calc, "Lån til bil", view).lines), expected);
 }
 
 void ReportTest::headingOnlyWhenFilled_data() {
@@ -99,7 +99,7 @@ void ReportTest::headingOnlyWhenFilled() {
 
     Calculator calc;
     SetUpSolved(calc);
-    const QStringList lines = ToQt(BuildReportLines(calc, heading.toStdString(), {}));
+    const QStringList lines = ToQt(BuildReportLines(calc, heading.toStdString(), {}).lines);
     QCOMPARE(lines.size(), lineCount);
     QCOMPARE(lines.first(), firstLine);
     if (lineCount == 13) {
@@ -133,7 +133,7 @@ void ReportTest::summaryColumn() {
     Calculator calc;
     SetUpSolved(calc);
     calc.Fields[FIELD_PAYMENT].ValueText = payment.toStdString();
-    const QStringList lines = ToQt(BuildReportLines(calc, "", {}));
+    const QStringList lines = ToQt(BuildReportLines(calc, "", {}).lines);
     QCOMPARE(lines[6], line);
 }
 
@@ -142,7 +142,7 @@ void ReportTest::summaryStartsAtCharacter42OnEveryLine() {
     SetUpSolved(calc);
     calc.Fields[FIELD_RATE].ValueText = "1234567890.12";  // 15 characters with " %"
     calc.Fields[FIELD_PRINCIPAL].ValueText = "";
-    const QStringList lines = ToQt(BuildReportLines(calc, "", {}));
+    const QStringList lines = ToQt(BuildReportLines(calc, "", {}).lines);
     const QStringList summaries{"Årlig omkostning:", "Ydelser i alt:", "Rentetillæg i alt:",
                                 "Sidste ydelse:"};
     for (int k = 0; k < 4; ++k) {
@@ -156,7 +156,7 @@ void ReportTest::onlyTheComputedFieldIsMarked() {
         Calculator calc;
         SetUpSolved(calc);
         calc.TargetField = target;
-        const QStringList lines = ToQt(BuildReportLines(calc, "", {}));
+        const QStringList lines = ToQt(BuildReportLines(calc, "", {}).lines);
         for (int k = FIELD_RATE; k <= FIELD_PRINCIPAL; ++k) {
             const QString text = QString::fromStdString(calc.Fields[k].ValueText) +
                                  (k == FIELD_RATE ? " %" : "");
@@ -173,7 +173,7 @@ void ReportTest::fieldWithoutSummaryEndsInSixBlanks() {
     // warns of overlapping copies when a one-character literal is assigned.)
     calc.InterestSummary = std::string(" ");
     calc.TargetField = FIELD_RATE;
-    const QStringList lines = ToQt(BuildReportLines(calc, "", {}));
+    const QStringList lines = ToQt(BuildReportLines(calc, "", {}).lines);
     QCOMPARE(lines[6], "Ydelsens størrelse:    100      ");
     QCOMPARE(lines[7], "Afbetalingsbeløb:      1090.75      ");
 }
@@ -181,7 +181,7 @@ void ReportTest::fieldWithoutSummaryEndsInSixBlanks() {
 void ReportTest::emptyTableViewEndsAfterTheFieldLines() {
     Calculator calc;
     SetUpSolved(calc);
-    const LineList lines = BuildReportLines(calc, "", {});
+    const LineList lines = BuildReportLines(calc, "", {}).lines;
     QCOMPARE(lines.size(), std::size_t{10});
     QCOMPARE(QString::fromStdString(lines[8]), " ");
     QCOMPARE(QString::fromStdString(lines[9]), " ");
@@ -206,26 +206,47 @@ void ReportTest::beforeTheFirstFrequencyChoice() {
         " ",
         " ",
     };
-    QCOMPARE(ToQt(BuildReportLines(calc, "", {"Memo1"})), expected);
+    QCOMPARE(ToQt(BuildReportLines(calc, "", {"Memo1"}).lines), expected);
 }
 
-void ReportTest::findsTheTablePart() {
+// The report says where its table stands and what the fields of each line of
+// the view are, whatever the heading looks like.
+void ReportTest::locatesTheTableAndItsFields() {
     Calculator calc;
     SetUpSolved(calc);
-    QVERIFY(!FindTablePart(BuildReportLines(calc, "", {})));
-    QVERIFY(!FindTablePart(BuildReportLines(calc, "Navn", {})));
-
-    const LineList view{"a", "b", "c", "d", "e"};
-    for (const std::string heading : {"", "Navn", " Afbetaling"}) {
-        const LineList report = BuildReportLines(calc, heading, view);
-        const auto part = FindTablePart(report);
-        QVERIFY(part);
-        QCOMPARE(report[part->captions], kHeader1);
-        QCOMPARE(report[part->firstLine], "a");
-        QCOMPARE(part->endLine - part->firstLine, view.size());
-    }
+    QVERIFY(!BuildReportLines(calc, "", {}).table);
     // A heading that looks like the captions is no table.
-    QVERIFY(!FindTablePart(BuildReportLines(calc, kHeader1, {})));
+    QVERIFY(!BuildReportLines(calc, kHeader1, {}).table);
+
+    const LineList view{
+        "     0                                             1090.75",
+        "     1              100.00               1.36             992.11",
+        " ",
+        "  1234 1.500000000E+0013 12345678901234567890.00 -0.00",
+        "Memo1",
+    };
+    const std::vector<std::vector<std::string>> fields{
+        {"0", "1090.75"},
+        {"1", "100.00", "1.36", "992.11"},
+        {},
+        {"1234", "1.500000000E+0013", "12345678901234567890.00", "-0.00"},
+        {"Memo1"},
+    };
+    for (const std::string& heading :
+         {std::string(), std::string("Navn"), std::string(" Afbetaling"), kHeader1}) {
+        const Report report = BuildReportLines(calc, heading, view);
+        QVERIFY(report.table);
+        const ReportTable& table = *report.table;
+        QCOMPARE(report.lines[table.captions], kHeader1);
+        QCOMPARE(report.lines[table.captions + 1], kHeader2);
+        QCOMPARE(table.firstLine, table.captions + 2);
+        QCOMPARE(table.endLine - table.firstLine, view.size());
+        QCOMPARE(report.lines[table.firstLine], view.front());
+        QCOMPARE(report.lines.size(), table.endLine + 2);
+        QCOMPARE(table.headers, std::vector<std::string>(
+                                    {"Ydelse nr.", "Ydelser i alt", "Rentetillæg i alt", "Saldo"}));
+        QCOMPARE(table.fields, fields);
+    }
 }
 
 QTEST_GUILESS_MAIN(ReportTest)

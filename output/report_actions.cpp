@@ -1,0 +1,28 @@
+#include "output/report_actions.h"
+
+#include <QPrinter>
+#include <QTextEdit>
+
+#include "output/clipboard.h"
+#include "output/printing.h"
+
+ReportActions::ReportActions(Calculator& calc, ReportParts& parts) : calc_(calc), parts_(parts) {}
+
+ReportActions::~ReportActions() = default;
+
+void ReportActions::Build() {
+    report_ = BuildReportLines(calc_, parts_.HeadingText(), parts_.TableViewLines());
+    calc_.ReportLines = report_.lines;
+}
+
+void ReportActions::Print() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QWidget& owner = parts_.DialogOwner();
+    if (PrintReportLines(*printer_, &owner, calc_.ReportLines, parts_.HiddenMemo().font()) ==
+        PrintResult::PrinterFailed) {
+        calc_.ShowProblem("Udskrivningen kunne ikke startes");
+    }
+    owner.activateWindow();  // back from the print dialog, also where no window manager does it
+}
+
+void ReportActions::Copy() { CopyReportToClipboard(parts_.HiddenMemo(), report_); }

@@ -1,0 +1,52 @@
+// The three report actions of the windows: build the report, print it and
+// copy it. One owner, made before the windows and handed to them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/calculator.h"
+#include "output/report.h"
+
+class QPrinter;
+class QTextEdit;
+class QWidget;
+
+// What the report actions take from the windows.
+class ReportParts {
+public:
+    // The heading of the printouts, as confirmed in the heading dialog.
+    virtual std::string HeadingText() const = 0;
+    // The lines the instalment form's table view shows.
+    virtual LineList TableViewLines() const = 0;
+    // The main window's hidden text box: the vehicle of the clipboard copy
+    // and the source of the print font.
+    virtual QTextEdit& HiddenMemo() = 0;
+    // The window that owns the print dialog and is activated after it.
+    virtual QWidget& DialogOwner() = 0;
+
+protected:
+    ~ReportParts() = default;
+};
+
+class ReportActions {
+public:
+    ReportActions(Calculator& calc, ReportParts& parts);
+    ~ReportActions();
+
+    // Builds the report afresh into calc.ReportLines, with where its table stands.
+    void Build();
+    // Prints calc.ReportLines through the print dialog; callers build first.
+    void Print();
+    // Copies the last built report to the clipboard.
+    void Copy();
+
+private:
+    Calculator& calc_;
+    ReportParts& parts_;
+    Report report_;
+    // Made at the first print, not at start: a printer loads the print plug-in
+    // and asks the print system for its printers. It keeps what the user chose
+    // in the dialog for the next print.
+    std::unique_ptr<QPrinter> printer_;
+};
