@@ -11,8 +11,8 @@
 
 #include "bench/time_beside.h"
 #include "engine/calculator.h"
-#include "tests/engine/loan_setup.h"
-#include "tests/engine/reference_number_text.h"
+#include "tests/support/loan_setup.h"
+#include "tests/support/reference_number_text.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/text_util.h"
 #include "fuzz/checks.h"
 #include "output/report.h"
-#include "tests/engine/fake_form.h"
+#include "tests/support/fake_form.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/calculator.h"
-#include "fake_form.h"
+#include "tests/support/fake_form.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "engine/calculator.h"
 #include "engine/text_util.h"
-#include "tests/engine/fake_form.h"
-#include "tests/engine/loan_setup.h"
+#include "tests/support/fake_form.h"
+#include "tests/support/loan_setup.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "engine/schedule_layout.h"
-#include "tests/engine/fake_form.h"
+#include "tests/support/fake_form.h"
 #include "tests/ui/modal_helpers.h"
 #include "ui/program.h"
 
