@@ -43,9 +43,9 @@ void Calculator::Solve() {
         form_->SetLookupEnabled(false);
     } else {
         BuildScheduleTable();
-        form_->SetSummaryLabel(8, TotalSummary);
-        form_->SetSummaryLabel(9, InterestSummary);
-        form_->SetSummaryLabel(10, LastPaymentSummary);
+        form_->SetSummary(Summary::Total, TotalSummary);
+        form_->SetSummary(Summary::Interest, InterestSummary);
+        form_->SetSummary(Summary::LastPayment, LastPaymentSummary);
         form_->ClearTableView();
         form_->SetLookupVisible(true);
         form_->SetLookupEnabled(true);
@@ -91,11 +91,11 @@ void Calculator::ShowSolvedField(std::int32_t field, const std::string& text) {
 void Calculator::ShowSummaries(long double r, long double total, long double interest) {
     const long double annualCost = (GrowthFactor(InterestPeriodsPerYear, r) - 1) * 100;
     RateSummary = "ÅOP: Årlig Omkostning i Procent: " + SummaryAmount(annualCost) + " %";
-    form_->SetSummaryLabel(7, RateSummary);
+    form_->SetSummary(Summary::Rate, RateSummary);
     TotalSummary = "Ydelser i alt:        " + SummaryAmount(total);
-    form_->SetSummaryLabel(8, TotalSummary);
+    form_->SetSummary(Summary::Total, TotalSummary);
     InterestSummary = "Rentetillæg i alt:    " + SummaryAmount(interest);
-    form_->SetSummaryLabel(9, InterestSummary);
+    form_->SetSummary(Summary::Interest, InterestSummary);
 }
 
 void Calculator::SolvePrincipal() {
@@ -177,9 +177,9 @@ void Calculator::SolveCount() {
     const long double f = RemainingBalance(count, A, r, P);
     ShowSummaries(r, count * P + f, (count * P - A) + f);
     if (fabsl(f) <= 0.005L) {
-        form_->HideSummaryLabel(10);
+        form_->HideSummary(Summary::LastPayment);
     } else {
         LastPaymentSummary = "Sidste ydelse:        " + SummaryAmount(P + f);
-        form_->SetSummaryLabel(10, LastPaymentSummary);
+        form_->SetSummary(Summary::LastPayment, LastPaymentSummary);
     }
 }

@@ -613,7 +613,7 @@ void InstalmentFormTest::programFocusMoveWhileInactiveRunsTheExitOnce() {
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
 
-    Form().FocusEdit(2);
+    Form().FocusEdit(Box::Count);
     QCOMPARE(Calc().ExitCount, 1);
     QCOMPARE(Edit(2)->selectedText(), QStringLiteral("12"));
 
