@@ -4,6 +4,7 @@
 #include "engine/calculator.h"
 #include "engine/count_search.h"
 #include "engine/number_text.h"
+#include "engine/summary_lines.h"
 #include "engine/text_util.h"
 
 namespace {
@@ -90,11 +91,11 @@ void Calculator::ShowSolvedField(std::int32_t field, const std::string& text) {
 // to Label9. r is the rate per term as a fraction.
 void Calculator::ShowSummaries(long double r, long double total, long double interest) {
     const long double annualCost = (GrowthFactor(InterestPeriodsPerYear, r) - 1) * 100;
-    RateSummary = "ÅOP: Årlig Omkostning i Procent: " + SummaryAmount(annualCost) + " %";
+    RateSummary = RateSummaryText(SummaryAmount(annualCost));
     form_->SetSummary(Summary::Rate, RateSummary);
-    TotalSummary = "Ydelser i alt:        " + SummaryAmount(total);
+    TotalSummary = TotalSummaryText(SummaryAmount(total));
     form_->SetSummary(Summary::Total, TotalSummary);
-    InterestSummary = "Rentetillæg i alt:    " + SummaryAmount(interest);
+    InterestSummary = InterestSummaryText(SummaryAmount(interest));
     form_->SetSummary(Summary::Interest, InterestSummary);
 }
 
@@ -179,7 +180,7 @@ void Calculator::SolveCount() {
     if (fabsl(f) <= 0.005L) {
         form_->HideSummary(Summary::LastPayment);
     } else {
-        LastPaymentSummary = "Sidste ydelse:        " + SummaryAmount(P + f);
+        LastPaymentSummary = LastPaymentSummaryText(SummaryAmount(P + f));
         form_->SetSummary(Summary::LastPayment, LastPaymentSummary);
     }
 }
