@@ -10,6 +10,24 @@ long double GrowthExponent(std::int32_t n, long double r) {
     return logl(1 + r) * static_cast<long double>(n);
 }
 
+bool GrowthGuardTrips(long double L) { return fabsl(L) > 7000; }
+
+// Beyond the guard the result is exactly 1, so the formulas below stay finite.
+Result GrowthFactorFromExponent(long double L) {
+    Result growth;
+    growth.tooLarge = L > 21;
+    growth.guardTripped = GrowthGuardTrips(L);
+    growth.value = growth.guardTripped ? 1 : expl(L);
+    return growth;
+}
+
+Result PresentValueFromExponent(long double L, long double r, long double P) {
+    Result pv = GrowthFactorFromExponent(L);
+    const long double G = pv.value;
+    pv.value = ((P * (G - 1)) / r) / G;
+    return pv;
+}
+
 Result GrowthFactor(std::int32_t n, long double x) {
     return GrowthFactorFromExponent(GrowthExponent(n, x));
 }

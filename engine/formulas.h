@@ -5,7 +5,6 @@
 // r is the rate per term as a fraction, n a number of terms.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
 namespace formula {
@@ -20,26 +19,12 @@ struct Result {
 long double GrowthExponent(std::int32_t n, long double r);
 
 // The guard: |L| > 7000, where the growth factor is taken as 1.
-inline bool GrowthGuardTrips(long double L) { return fabsl(L) > 7000; }
-
-// e^L, or exactly 1 beyond the guard, so that the formulas stay finite.
-inline Result GrowthFactorFromExponent(long double L) {
-    Result growth;
-    growth.tooLarge = L > 21;
-    growth.guardTripped = GrowthGuardTrips(L);
-    growth.value = growth.guardTripped ? 1 : expl(L);
-    return growth;
-}
-
+bool GrowthGuardTrips(long double L);
+// e^L, or exactly 1 beyond the guard.
+Result GrowthFactorFromExponent(long double L);
 // The present value of payments P over the terms whose growth exponent is L;
-// a search over n forms ln(1 + r) once and L from it. Inline, as the searches
-// evaluate it for every candidate.
-inline Result PresentValueFromExponent(long double L, long double r, long double P) {
-    Result pv = GrowthFactorFromExponent(L);
-    const long double G = pv.value;
-    pv.value = ((P * (G - 1)) / r) / G;
-    return pv;
-}
+// a caller that searches over n forms ln(1 + r) once and L from it.
+Result PresentValueFromExponent(long double L, long double r, long double P);
 
 // (1 + x)^n, always through the logarithm and the exponential.
 Result GrowthFactor(std::int32_t n, long double x);
