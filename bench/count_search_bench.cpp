@@ -9,12 +9,13 @@
 
 #include "bench/time_beside.h"
 #include "engine/count_search.h"
+#include "engine/formulas.h"
 
 namespace {
 
 // The search as the count solver made it before: ln(1 + r) once, then every
-// candidate in turn, its present value formed as the calculator forms it, the
-// stop tests as stated.
+// candidate in turn, its present value formed by the formula, the stop tests
+// as stated.
 CountSearchResult SearchEveryCandidate(long double r, long double P, long double A) {
     const long double x = logl(1 + r);
     std::int32_t k = 0;
@@ -23,10 +24,10 @@ CountSearchResult SearchEveryCandidate(long double r, long double P, long double
     do {
         ++k;
         const long double previous = V;
-        const long double L = x * static_cast<long double>(k);
-        if (fabsl(L) > 7000) return {k, false};
-        const long double G = expl(L);
-        V = ((P * (G - 1)) / r) / G;
+        const formula::Result pv =
+            formula::PresentValueFromExponent(x * static_cast<long double>(k), r, P);
+        if (pv.guardTripped) return {k, false};
+        V = pv.value;
         settled = fabsl(V - previous) / V < 1e-8L && A > V;
     } while (A > V && !settled && k < std::numeric_limits<std::int32_t>::max());
     return {k, settled};

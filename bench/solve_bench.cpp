@@ -1,4 +1,5 @@
-// Timings of the count search, the rate search and the schedule table. Each
+// Timings of the present value formula, the count search, the rate search and
+// the schedule table. Each
 // benchmark times the operation and, in the same iteration, a bare loop that
 // makes the same logarithm and exponential calls; the counter bare_ratio is
 // the operation's time over the loop's, both in thread CPU time. Interleaving
@@ -11,20 +12,51 @@
 
 #include "bench/time_beside.h"
 #include "engine/calculator.h"
-#include "tests/engine/loan_setup.h"
-#include "tests/engine/reference_number_text.h"
+#include "engine/formulas.h"
+#include "tests/support/loan_setup.h"
+#include "tests/support/reference_number_text.h"
 
 namespace {
+
+// The present value of k = 1 .. 1000 payments at 1 % per term, each one
+// logarithm and one exponential: the formula alone, and as the calculator's
+// member that records its guards in the state.
+constexpr std::int32_t kFormulaCounts = 1000;
+
+void PresentValueFormula(benchmark::State& state) {
+    TimeBeside(
+        state,
+        [] {
+            for (std::int32_t k = 1; k <= kFormulaCounts; ++k) {
+                benchmark::DoNotOptimize(formula::PresentValue(k, 0.01L, 100).value);
+            }
+        },
+        kFormulaCounts, kFormulaCounts, 0.01L);
+}
+BENCHMARK(PresentValueFormula)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void PresentValueRecorded(benchmark::State& state) {
+    Calculator calc;
+    TimeBeside(
+        state,
+        [&] {
+            for (std::int32_t k = 1; k <= kFormulaCounts; ++k) {
+                benchmark::DoNotOptimize(calc.PresentValue(k, 0.01L, 100));
+            }
+        },
+        kFormulaCounts, kFormulaCounts, 0.01L);
+}
+BENCHMARK(PresentValueRecorded)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // 0.001 % per term, a payment of 1 against a principal of 10 000 000: the
 // present value settles below the principal after about 690 000 candidates.
 constexpr long double kLowestRate = 0.001L;
 
-std::int64_t SettlingCandidates(Calculator& calc) {
+std::int64_t SettlingCandidates() {
     const long double r = kLowestRate / 100;
     long double previous = 0;
     for (std::int32_t k = 1;; ++k) {
-        const long double V = calc.PresentValue(k, r, 1);
+        const long double V = formula::PresentValue(k, r, 1).value;
         if (fabsl(V - previous) / V < 1e-8L) return k;
         previous = V;
     }
@@ -35,7 +67,7 @@ std::int64_t SettlingCandidates(Calculator& calc) {
 void SolveCountSettling(benchmark::State& state) {
     Calculator calc;
     SetLoan(calc, {kLowestRate, 0, 1, 10000000});
-    const std::int64_t candidates = SettlingCandidates(calc);
+    const std::int64_t candidates = SettlingCandidates();
     state.counters["candidates"] = static_cast<double>(candidates);
     TimeBeside(
         state, [&] { calc.SolveCount(); }, 1, candidates, kLowestRate / 100);
@@ -50,7 +82,7 @@ BENCHMARK(SolveCountSettling)
 void SolveCountSettlingBesideLogPerCandidate(benchmark::State& state) {
     Calculator calc;
     SetLoan(calc, {kLowestRate, 0, 1, 10000000});
-    const std::int64_t candidates = SettlingCandidates(calc);
+    const std::int64_t candidates = SettlingCandidates();
     state.counters["candidates"] = static_cast<double>(candidates);
     TimeBeside(
         state, [&] { calc.SolveCount(); }, candidates, candidates, kLowestRate / 100);

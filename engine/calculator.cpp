@@ -5,15 +5,15 @@ namespace {
 // Stands in for the instalment form before it exists: changes nothing.
 class NoForm final : public FormPort {
 public:
-    std::string EditText(int) const override { return {}; }
-    void SetEditText(int, const std::string&) override {}
-    void FocusEdit(int) override {}
-    void SelectEditText(int) override {}
-    void SetSummaryLabel(int, const std::string&) override {}
-    void HideSummaryLabel(int) override {}
+    std::string EditText(Box) const override { return {}; }
+    void SetEditText(Box, const std::string&) override {}
+    void FocusEdit(Box) override {}
+    void SelectEditText(Box) override {}
+    void SetSummary(Summary, const std::string&) override {}
+    void HideSummary(Summary) override {}
     void SetLookupVisible(bool) override {}
     void SetLookupEnabled(bool) override {}
-    void CheckRadioButton4() override {}
+    void CheckTarget(Field) override {}
     void SetTitles(const std::string&, const std::string&) override {}
     void ShowForm() override {}
     void ClearTableView() override {}
@@ -53,7 +53,7 @@ void Calculator::SelectFrequency() {
     CalcBlocked = false;
 }
 
-// Its own focus moves, also that of RadioButton4's click handling, are no
+// Its own focus moves, also that of the principal's target button, are no
 // exits: a new calculation never solves or complains on its own.
 void Calculator::StartCalculation() {
     ownFocusMove_ = true;
@@ -63,8 +63,8 @@ void Calculator::StartCalculation() {
     TargetField = FIELD_PRINCIPAL;
     FieldCount = 4;
     ExitCount = 0;
-    form_->CheckRadioButton4();
-    for (int box : {2, 3, 4}) form_->SetEditText(box, "");
+    form_->CheckTarget(Field::Principal);
+    for (Box box : {Box::Count, Box::Payment, Box::Principal}) form_->SetEditText(box, "");
     form_->SetTitles("Afbetaling", FrequencyText());
     form_->ShowForm();
 
@@ -87,8 +87,8 @@ void Calculator::StartCalculation() {
         amount.RangeText = "1..10000000";
     }
 
-    form_->SetEditText(1, "");
-    form_->FocusEdit(1);
+    form_->SetEditText(Box::Rate, "");
+    form_->FocusEdit(Box::Rate);
     ownFocusMove_ = false;
 }
 
@@ -100,10 +100,12 @@ void Calculator::ClearKnownFlags() {
 // complains.
 void Calculator::ClearAll() {
     ownFocusMove_ = true;
-    form_->SetEditText(1, "");
-    form_->FocusEdit(1);
+    form_->SetEditText(Box::Rate, "");
+    form_->FocusEdit(Box::Rate);
     ownFocusMove_ = false;
-    for (int box : {2, 3, 4, 5}) form_->SetEditText(box, "");
+    for (Box box : {Box::Count, Box::Payment, Box::Principal, Box::Lookup}) {
+        form_->SetEditText(box, "");
+    }
     form_->SetLookupEnabled(false);
     TableLines.clear();
     form_->ClearTableView();
@@ -112,7 +114,9 @@ void Calculator::ClearAll() {
 }
 
 void Calculator::HideSummary() {
-    for (int label = 7; label <= 10; ++label) form_->HideSummaryLabel(label);
+    for (Summary line : {Summary::Rate, Summary::Total, Summary::Interest, Summary::LastPayment}) {
+        form_->HideSummary(line);
+    }
     TableLines.clear();
 }
 
@@ -125,5 +129,7 @@ std::string Calculator::FrequencyText() const {
 void Calculator::ShowProblem(const std::string& text) { problems_->ShowProblem(text); }
 
 void Calculator::ShowFieldText(std::int32_t field, const std::string& text) {
-    if (field >= 1 && field <= 4) form_->SetEditText(field, text);
+    if (field >= FIELD_RATE && field <= FIELD_PRINCIPAL) {
+        form_->SetEditText(FieldBox(field), text);
+    }
 }

@@ -3,7 +3,8 @@
 // The state is plain data named as the rest of the program names it (Fields,
 // TargetField, TableLines, ...). The operations are grouped by source file:
 //   calculator.cpp    frequency choice, start and clearing of a calculation
-//   formulas.cpp      growth factor and the annuity formulas
+//   formulas.cpp      growth factor and the annuity formulas (free functions,
+//                     formulas.h), and the record of their guards in the state
 //   input.cpp         acceptance and checking of typed input
 //   schedule.cpp      the term-by-term table and the row lookup
 //   solvers.cpp       solving for the missing quantity
@@ -20,6 +21,10 @@
 
 #include "engine/fields.h"
 #include "engine/form_port.h"
+
+namespace formula {
+struct Result;
+}
 
 using LineList = std::vector<std::string>;
 
@@ -73,6 +78,8 @@ public:
     void HideSummary();  // hides Label7..Label10 and empties TableLines
 
     // --- Formulas (formulas.cpp) -------------------------------------------
+    // The formulas of formulas.h, recording their guards: TooLarge and
+    // SolveError on every call, ErrorText when the guard trips.
     long double GrowthFactor(std::int32_t n, long double x);
     long double PresentValue(std::int32_t n, long double r, long double P);
     long double AnnuityPayment(std::int32_t n, long double A, long double r);
@@ -111,6 +118,8 @@ public:
     void ShowWholeTable();                // "Tabel over forløbet"
 
 private:
+    long double Record(const formula::Result& result);
+
     // Steps the solvers share.
     void ClearSummaries();
     void FailSolve(const char* message = "Fejl i inddata");

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/formulas.h"
+
 // How the candidates before the stop are skipped, and why that is exact.
 //
 // Write x = ln(1 + r) as the extended value the search takes, M = P / r, and
@@ -37,7 +39,6 @@
 
 namespace {
 
-constexpr long double kGuard = 7000;
 constexpr long double kSettledBelow = 1e-8L;
 constexpr std::int32_t kLastCount = std::numeric_limits<std::int32_t>::max();
 
@@ -47,15 +48,16 @@ const long double kAbsolute = std::ldexp(1.0L, -57);
 const long double kSafety = std::ldexp(1.0L, -40);
 
 bool Guarded(std::int64_t k, long double x) {
-    return fabsl(x * static_cast<long double>(k)) > kGuard;
+    return formula::GrowthGuardTrips(x * static_cast<long double>(k));
 }
 
-// The present value of k payments with the same operations in the same order
-// as the formula of the calculator; false when the growth guard trips.
+// The present value of k payments by the formula, from x = ln(1 + r) formed
+// once; false when the growth guard trips.
 bool PresentValueAt(std::int32_t k, long double x, long double r, long double P, long double& V) {
-    if (Guarded(k, x)) return false;
-    const long double G = expl(x * static_cast<long double>(k));
-    V = ((P * (G - 1)) / r) / G;
+    const formula::Result pv =
+        formula::PresentValueFromExponent(x * static_cast<long double>(k), r, P);
+    if (pv.guardTripped) return false;
+    V = pv.value;
     return true;
 }
 
@@ -118,7 +120,7 @@ std::int32_t SkippableCandidates(long double x, long double r, long double P, lo
 }  // namespace
 
 CountSearchResult SearchCount(long double r, long double P, long double A) {
-    const long double x = logl(1 + r);
+    const long double x = formula::GrowthExponent(1, r);  // ln(1 + r)
     const std::int32_t last = LastReachable(x);
     std::int32_t k = SkippableCandidates(x, r, P, A, last);
     long double previous = 0;

@@ -16,7 +16,7 @@ std::int32_t NextField(std::int32_t k, std::int32_t target) {
 
 bool Calculator::EnterInField(std::int32_t k) {
     if (!IsField(k) || k == TargetField) return false;
-    const std::string text = form_->EditText(k);
+    const std::string text = form_->EditText(FieldBox(k));
     if (!IsFilled(text)) return false;
 
     CurrentField = k;
@@ -26,30 +26,30 @@ bool Calculator::EnterInField(std::int32_t k) {
     HideSummary();
 
     if (!Fields[k].Known) {
-        form_->SelectEditText(k);
+        form_->SelectEditText(FieldBox(k));
     } else if (ReadyToSolve) {
         Solve();
     } else {
-        form_->FocusEdit(NextField(k, TargetField));
+        form_->FocusEdit(FieldBox(NextField(k, TargetField)));
     }
     return true;
 }
 
 void Calculator::ExitField(std::int32_t k) {
     if (ownFocusMove_) return;
-    if (!IsField(k) || k == TargetField || !IsFilled(form_->EditText(k))) return;
+    if (!IsField(k) || k == TargetField || !IsFilled(form_->EditText(FieldBox(k)))) return;
     ++ExitCount;
     if (ExitCount == 3) SolveFromFields();
 }
 
 void Calculator::SolveFromFields() {
-    if (IsField(TargetField)) form_->SetEditText(TargetField, "");
+    if (IsField(TargetField)) form_->SetEditText(FieldBox(TargetField), "");
     CalcBlocked = false;
 
     int handedOver = 0;
     for (std::int32_t k = 1; k <= 4; ++k) {
         if (k == TargetField) continue;
-        const std::string text = form_->EditText(k);
+        const std::string text = form_->EditText(FieldBox(k));
         if (!IsFilled(text)) continue;
         CurrentField = k;
         InputText = text;
@@ -71,16 +71,16 @@ void Calculator::ChooseTarget(std::int32_t k) {
     // A new calculation makes the principal the target before it checks its
     // radio button: then no target is given up.
     if (k != TargetField) RememberTargetValue();
-    form_->SetEditText(k, "");
+    form_->SetEditText(FieldBox(k), "");
 
     // The focus moves while TargetField still names the old target, so the
     // exit handling of the box that loses the focus judges it by that.
-    const bool rateFilled = IsFilled(form_->EditText(FIELD_RATE));
+    const bool rateFilled = IsFilled(form_->EditText(Box::Rate));
     switch (k) {
-    case FIELD_RATE: form_->FocusEdit(2); break;
-    case FIELD_COUNT: form_->FocusEdit(rateFilled ? 3 : 1); break;
-    case FIELD_PAYMENT: form_->FocusEdit(rateFilled ? 4 : 1); break;
-    default: form_->FocusEdit(1); break;
+    case FIELD_RATE: form_->FocusEdit(Box::Count); break;
+    case FIELD_COUNT: form_->FocusEdit(rateFilled ? Box::Payment : Box::Rate); break;
+    case FIELD_PAYMENT: form_->FocusEdit(rateFilled ? Box::Principal : Box::Rate); break;
+    default: form_->FocusEdit(Box::Rate); break;
     }
 
     TargetField = k;
@@ -90,7 +90,7 @@ void Calculator::ChooseTarget(std::int32_t k) {
 void Calculator::ClearForm() {
     ClearAll();
     HideSummary();
-    form_->FocusEdit(TargetField == FIELD_RATE ? 2 : 1);
+    form_->FocusEdit(TargetField == FIELD_RATE ? Box::Count : Box::Rate);
 }
 
 void Calculator::ShowWholeTable() {

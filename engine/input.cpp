@@ -103,7 +103,7 @@ void Calculator::UpdateReadiness() {
 void Calculator::RememberTargetValue() {
     const std::int32_t t = TargetField;
     if (t < 1 || t > 4) return;
-    const std::string shown = form_->EditText(t);
+    const std::string shown = form_->EditText(FieldBox(t));
     if (!IsFilled(shown)) {
         Fields[t].Known = false;
     } else if (shown == Fields[t].ValueText && valueMatchesText_[t]) {

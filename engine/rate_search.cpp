@@ -6,8 +6,8 @@
 
 // The rate has no closed form: scan upward in steps of 10 percentage points
 // until the present value has dropped to the principal, then halve the bracket
-// from 0 to that rate. Every trial rate is written into the rate field, whose
-// present value PresentValueOfFields evaluates.
+// from 0 to that rate. The search runs on its own trial rate; the rate field
+// gets the rate found, or after a failed scan the last rate tried.
 void Calculator::SolveRate() {
     Felter& rate = Fields[FIELD_RATE];
     const Felter& count = Fields[FIELD_COUNT];
@@ -33,21 +33,26 @@ void Calculator::SolveRate() {
         return;
     }
 
-    // From here on the rate field holds trial rates, not the rate its text shows.
-    valueMatchesText_[FIELD_RATE] = false;
+    // The present value of the payments at a trial rate in percent per term;
+    // each evaluation records the guards' flags.
+    const std::int32_t n = count.ToTerm;
+    const auto presentValueAt = [&](long double trial) { return PresentValue(n, trial / 100, P); };
+
     long double low = 0;
     // The present value falls as the rate rises; the probe at 10 % only leaves
     // the guard's message behind when it trips.
-    rate.Value = 10;
-    PresentValueOfFields();
-    rate.Value = 0.01L;
-    long double V = PresentValueOfFields();
-    while (V > A && rate.Value < 10000 && !SolveError) {
-        rate.Value = rate.Value + 10;
-        V = PresentValueOfFields();
+    presentValueAt(10);
+    long double trial = 0.01L;
+    long double V = presentValueAt(trial);
+    while (V > A && trial < 10000 && !SolveError) {
+        trial = trial + 10;
+        V = presentValueAt(trial);
     }
-    long double high = rate.Value;
+    long double high = trial;
     if (high >= 10000 || SolveError) {
+        // The field keeps the last rate tried, its text what it showed.
+        rate.Value = trial;
+        valueMatchesText_[FIELD_RATE] = false;
         SolveError = true;
         CalcBlocked = true;
         ShowProblem("Renten bliver større end 10000 %");
@@ -57,20 +62,17 @@ void Calculator::SolveRate() {
     // The stop is relative to the upper end; a bracket that shrinks to almost
     // nothing at 0 means the rate is taken as zero.
     do {
-        const long double middle = (low + high) / 2;
-        rate.Value = middle;
-        V = PresentValueOfFields();
+        trial = (low + high) / 2;
+        V = presentValueAt(trial);
         if (V <= A) {
-            high = middle;
+            high = trial;
         } else {
-            low = middle;
+            low = trial;
         }
-        if (low == 0 && high < 1e-10L) rate.Value = 0;
-    } while (rate.Value != 0 && !((high - low) / high < 1e-5L));
+        if (low == 0 && high < 1e-10L) trial = 0;
+    } while (trial != 0 && !((high - low) / high < 1e-5L));
 
     rate.Value = (low + high) / 2;
     ShowSolvedField(FIELD_RATE, WithoutLeadingSpaces(RealToText(rate.Value, 10, 3)));
-
-    const std::int32_t n = count.ToTerm;
     ShowSummaries(rate.Value / 100, n * P, fabsl(n * P - A));
 }

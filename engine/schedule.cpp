@@ -6,6 +6,7 @@
 #include "engine/number_text.h"
 #include "engine/readers.h"
 #include "engine/schedule_layout.h"
+#include "engine/summary_lines.h"
 #include "engine/text_util.h"
 
 namespace {
@@ -67,6 +68,8 @@ void Calculator::BuildScheduleTable() {
     TableLines.push_back(std::move(opening));
 
     // The last payment is the one that leaves the balance at exactly zero.
+    // It is held as a double, not extended: the last row's total and interest,
+    // and the summary lines that repeat them, are the figures of that rounding.
     double f = 0;
     std::size_t lastRow = 0;
     Span lastTotal;
@@ -97,12 +100,11 @@ void Calculator::BuildScheduleTable() {
     // A last payment that differs from the others changes the totals.
     if (fabsl(f - c) >= 0.005L && fabsl(f) > 0.005L) {
         const std::string& row = TableLines[lastRow];
-        TotalSummary =
-            "Ydelser i alt:        " +
-            WithoutLeadingSpaces(row.substr(lastTotal.begin, lastTotal.end - lastTotal.begin));
-        LastPaymentSummary = "Sidste ydelse:        " + WithoutLeadingSpaces(RealToText(f, 12, 2));
+        TotalSummary = TotalSummaryText(
+            WithoutLeadingSpaces(row.substr(lastTotal.begin, lastTotal.end - lastTotal.begin)));
+        LastPaymentSummary = LastPaymentSummaryText(WithoutLeadingSpaces(RealToText(f, 12, 2)));
         InterestSummary =
-            "Rentetillæg i alt:    " + WithoutLeadingSpaces(RealToText(lastInterest, 12, 2));
+            InterestSummaryText(WithoutLeadingSpaces(RealToText(lastInterest, 12, 2)));
     }
 
     if (TooLarge) ShowProblem("Tallene blev for store");

@@ -4,6 +4,7 @@
 #include "engine/calculator.h"
 #include "engine/count_search.h"
 #include "engine/number_text.h"
+#include "engine/summary_lines.h"
 #include "engine/text_util.h"
 
 namespace {
@@ -43,9 +44,9 @@ void Calculator::Solve() {
         form_->SetLookupEnabled(false);
     } else {
         BuildScheduleTable();
-        form_->SetSummaryLabel(8, TotalSummary);
-        form_->SetSummaryLabel(9, InterestSummary);
-        form_->SetSummaryLabel(10, LastPaymentSummary);
+        form_->SetSummary(Summary::Total, TotalSummary);
+        form_->SetSummary(Summary::Interest, InterestSummary);
+        form_->SetSummary(Summary::LastPayment, LastPaymentSummary);
         form_->ClearTableView();
         form_->SetLookupVisible(true);
         form_->SetLookupEnabled(true);
@@ -90,12 +91,12 @@ void Calculator::ShowSolvedField(std::int32_t field, const std::string& text) {
 // to Label9. r is the rate per term as a fraction.
 void Calculator::ShowSummaries(long double r, long double total, long double interest) {
     const long double annualCost = (GrowthFactor(InterestPeriodsPerYear, r) - 1) * 100;
-    RateSummary = "ÅOP: Årlig Omkostning i Procent: " + SummaryAmount(annualCost) + " %";
-    form_->SetSummaryLabel(7, RateSummary);
-    TotalSummary = "Ydelser i alt:        " + SummaryAmount(total);
-    form_->SetSummaryLabel(8, TotalSummary);
-    InterestSummary = "Rentetillæg i alt:    " + SummaryAmount(interest);
-    form_->SetSummaryLabel(9, InterestSummary);
+    RateSummary = RateSummaryText(SummaryAmount(annualCost));
+    form_->SetSummary(Summary::Rate, RateSummary);
+    TotalSummary = TotalSummaryText(SummaryAmount(total));
+    form_->SetSummary(Summary::Total, TotalSummary);
+    InterestSummary = InterestSummaryText(SummaryAmount(interest));
+    form_->SetSummary(Summary::Interest, InterestSummary);
 }
 
 void Calculator::SolvePrincipal() {
@@ -177,9 +178,9 @@ void Calculator::SolveCount() {
     const long double f = RemainingBalance(count, A, r, P);
     ShowSummaries(r, count * P + f, (count * P - A) + f);
     if (fabsl(f) <= 0.005L) {
-        form_->HideSummaryLabel(10);
+        form_->HideSummary(Summary::LastPayment);
     } else {
-        LastPaymentSummary = "Sidste ydelse:        " + SummaryAmount(P + f);
-        form_->SetSummaryLabel(10, LastPaymentSummary);
+        LastPaymentSummary = LastPaymentSummaryText(SummaryAmount(P + f));
+        form_->SetSummary(Summary::LastPayment, LastPaymentSummary);
     }
 }

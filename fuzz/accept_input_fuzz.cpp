@@ -7,7 +7,7 @@
 
 #include "engine/calculator.h"
 #include "fuzz/checks.h"
-#include "tests/engine/fake_form.h"
+#include "tests/support/fake_form.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;

@@ -17,7 +17,7 @@
 #include "engine/text_util.h"
 #include "fuzz/checks.h"
 #include "output/report.h"
-#include "tests/engine/fake_form.h"
+#include "tests/support/fake_form.h"
 
 namespace {
 
@@ -73,8 +73,9 @@ private:
     bool LookupUsable() const { return form_.lookupVisible && form_.lookupEnabled; }
 
     // A click into a box that has not the focus: the box that loses it runs its exit handling.
+    // Boxes are numbered as on the form, 5 being the row lookup.
     void ClickInto(int box) {
-        if (form_.focus != box) form_.FocusEdit(box);
+        if (form_.focus != box) form_.FocusEdit(static_cast<Box>(box));
     }
 
     // Keys typed into a box after a click into it; `replace` types over a selected text.
@@ -127,7 +128,7 @@ private:
         case Leave: {
             const int box = input_.ConsumeIntegralInRange(1, 4);
             Trace("focus to box " + std::to_string(box));
-            form_.FocusEdit(box);
+            form_.FocusEdit(FieldBox(box));
             return;
         }
         case Target: {

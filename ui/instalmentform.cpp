@@ -143,21 +143,16 @@ LineList TForm4::TableViewLines() const {
 
 // --- FormPort -------------------------------------------------------------
 
-std::string TForm4::EditText(int box) const {
-    const QLineEdit* edit = Edit(box);
-    return edit ? edit->text().toStdString() : std::string{};
-}
+std::string TForm4::EditText(Box box) const { return Edit(box)->text().toStdString(); }
 
-void TForm4::SetEditText(int box, const std::string& text) {
-    if (QLineEdit* edit = Edit(box)) edit->setText(ToQt(text));
-}
+void TForm4::SetEditText(Box box, const std::string& text) { Edit(box)->setText(ToQt(text)); }
 
 // Qt delivers focus events only while the window is active, so a focus move of
 // the program runs the exit handling itself, before the move, and keeps the
 // later FocusOut from running it a second time.
-void TForm4::FocusEdit(int box) {
-    QLineEdit* edit = Edit(box);
-    if (!edit) return;
+void TForm4::FocusEdit(Box target) {
+    QLineEdit* edit = Edit(target);
+    const int box = static_cast<int>(target);
     if (exitOwedBy_ != 0 && exitOwedBy_ != box) {
         const int leaving = exitOwedBy_;
         exitOwedBy_ = 0;
@@ -172,23 +167,16 @@ void TForm4::FocusEdit(int box) {
     }
 }
 
-void TForm4::SelectEditText(int box) {
-    if (QLineEdit* edit = Edit(box)) edit->selectAll();
+void TForm4::SelectEditText(Box box) { Edit(box)->selectAll(); }
+
+void TForm4::SetSummary(Summary line, const std::string& caption) {
+    QLabel* label = SummaryLabel(line);
+    label->setText(ToQt(caption));
+    label->adjustSize();
+    label->show();
 }
 
-void TForm4::SetSummaryLabel(int label, const std::string& caption) {
-    QLabel* const labels[] = {ui_->Label7, ui_->Label8, ui_->Label9, ui_->Label10};
-    if (label < 7 || label > 10) return;
-    QLabel* target = labels[label - 7];
-    target->setText(ToQt(caption));
-    target->adjustSize();
-    target->show();
-}
-
-void TForm4::HideSummaryLabel(int label) {
-    QLabel* const labels[] = {ui_->Label7, ui_->Label8, ui_->Label9, ui_->Label10};
-    if (label >= 7 && label <= 10) labels[label - 7]->hide();
-}
+void TForm4::HideSummary(Summary line) { SummaryLabel(line)->hide(); }
 
 void TForm4::SetLookupVisible(bool visible) {
     ui_->Label13->setVisible(visible);
@@ -197,7 +185,7 @@ void TForm4::SetLookupVisible(bool visible) {
 
 void TForm4::SetLookupEnabled(bool enabled) { ui_->Edit5->setEnabled(enabled); }
 
-void TForm4::CheckRadioButton4() { ui_->RadioButton4->setChecked(true); }
+void TForm4::CheckTarget(Field field) { Radio(field)->setChecked(true); }
 
 void TForm4::SetTitles(const std::string& title, const std::string& frequency) {
     ui_->Label1->setText(ToQt(title));
@@ -273,7 +261,7 @@ bool TForm4::EditKeyPress(int box, QKeyEvent* event) {
     if (!Edit(box)->isEnabled()) return false;  // Qt drops the key itself
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (box == 5) {
-            const std::string text = EditText(5);
+            const std::string text = EditText(Box::Lookup);
             if (IsFilled(text)) calc_.LookUpRow(text);
         } else {
             calc_.EnterInField(box);
@@ -347,25 +335,43 @@ void TForm4::BitBtn1Click() { calc_.SolveFromFields(); }
 
 // --- Helpers --------------------------------------------------------------
 
-QLineEdit* TForm4::Edit(int box) const {
+QLineEdit* TForm4::Edit(Box box) const {
     switch (box) {
-    case 1: return ui_->Edit1;
-    case 2: return ui_->Edit2;
-    case 3: return ui_->Edit3;
-    case 4: return ui_->Edit4;
-    case 5: return ui_->Edit5;
-    default: return nullptr;
+    case Box::Rate: return ui_->Edit1;
+    case Box::Count: return ui_->Edit2;
+    case Box::Payment: return ui_->Edit3;
+    case Box::Principal: return ui_->Edit4;
+    case Box::Lookup: return ui_->Edit5;
     }
+    return nullptr;
+}
+
+QLineEdit* TForm4::Edit(int box) const {
+    return box >= 1 && box <= 5 ? Edit(static_cast<Box>(box)) : nullptr;
+}
+
+QLabel* TForm4::SummaryLabel(Summary line) const {
+    switch (line) {
+    case Summary::Rate: return ui_->Label7;
+    case Summary::Total: return ui_->Label8;
+    case Summary::Interest: return ui_->Label9;
+    case Summary::LastPayment: return ui_->Label10;
+    }
+    return nullptr;
+}
+
+QRadioButton* TForm4::Radio(Field field) const {
+    switch (field) {
+    case Field::Rate: return ui_->RadioButton1;
+    case Field::Count: return ui_->RadioButton2;
+    case Field::Payment: return ui_->RadioButton3;
+    case Field::Principal: return ui_->RadioButton4;
+    }
+    return nullptr;
 }
 
 QRadioButton* TForm4::Radio(int k) const {
-    switch (k) {
-    case 1: return ui_->RadioButton1;
-    case 2: return ui_->RadioButton2;
-    case 3: return ui_->RadioButton3;
-    case 4: return ui_->RadioButton4;
-    default: return nullptr;
-    }
+    return k >= 1 && k <= 4 ? Radio(static_cast<Field>(k)) : nullptr;
 }
 
 int TForm4::RadioOf(const QObject* object) const {

@@ -11,6 +11,7 @@
 #include "engine/calculator.h"
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class ReportActions;
@@ -32,15 +33,15 @@ public:
     LineList TableViewLines() const;
 
     // FormPort
-    std::string EditText(int box) const override;
-    void SetEditText(int box, const std::string& text) override;
-    void FocusEdit(int box) override;
-    void SelectEditText(int box) override;
-    void SetSummaryLabel(int label, const std::string& caption) override;
-    void HideSummaryLabel(int label) override;
+    std::string EditText(Box box) const override;
+    void SetEditText(Box box, const std::string& text) override;
+    void FocusEdit(Box box) override;
+    void SelectEditText(Box box) override;
+    void SetSummary(Summary line, const std::string& caption) override;
+    void HideSummary(Summary line) override;
     void SetLookupVisible(bool visible) override;
     void SetLookupEnabled(bool enabled) override;
-    void CheckRadioButton4() override;
+    void CheckTarget(Field field) override;
     void SetTitles(const std::string& title, const std::string& frequency) override;
     void ShowForm() override;
     void ClearTableView() override;
@@ -56,9 +57,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The controls the engine names; their numbers are those of the layout.
+    QLineEdit* Edit(Box box) const;
     QLineEdit* Edit(int box) const;  // Edit1..Edit5, nullptr for any other number
     int BoxOf(const QObject* object) const;
-    QRadioButton* Radio(int k) const;  // RadioButton1..RadioButton4
+    QLabel* SummaryLabel(Summary line) const;  // Label7..Label10
+    QRadioButton* Radio(Field field) const;
+    QRadioButton* Radio(int k) const;  // RadioButton1..RadioButton4, nullptr for any other
     int RadioOf(const QObject* object) const;
 
     // Handlers, named after their controls; `box` and `k` are the field numbers.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/calculator.h"
-#include "fake_form.h"
+#include "tests/support/fake_form.h"
 
 namespace {
 
@@ -69,11 +69,11 @@ TEST(SelectFrequency, TouchesTheFormInOrder) {
     rig.calc.SelectFrequency();
     const std::vector<std::string> expected = {
         "SetLookupEnabled 0",
-        "HideSummaryLabel 7",
-        "HideSummaryLabel 8",
-        "HideSummaryLabel 9",
-        "HideSummaryLabel 10",
-        "CheckRadioButton4",
+        "HideSummary Rate",
+        "HideSummary Total",
+        "HideSummary Interest",
+        "HideSummary LastPayment",
+        "CheckTarget 4",
         "SetEditText 2 ''",
         "SetEditText 3 ''",
         "SetEditText 4 ''",

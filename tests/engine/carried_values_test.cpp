@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/calculator.h"
-#include "tests/engine/fake_form.h"
+#include "tests/support/fake_form.h"
 
 namespace {
 

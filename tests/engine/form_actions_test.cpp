@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/calculator.h"
-#include "tests/engine/fake_form.h"
+#include "tests/support/fake_form.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST_F(FormActions, EnterChainMovesAlongAndTheThirdFieldSolvesWithTheFocusStayin
 
     // Leaving Edit3 now is the third counted exit: everything is solved again.
     form.log.clear();
-    form.FocusEdit(1);
+    form.FocusEdit(Box::Rate);
     EXPECT_EQ(calc.ExitCount, 3);
     ASSERT_FALSE(form.log.empty());
     EXPECT_TRUE(LogHas("SetEditText 4 ''")) << "SolveFromFields empties the target first";
@@ -78,7 +78,7 @@ TEST_F(FormActions, EnterChainMovesAlongAndTheThirdFieldSolvesWithTheFocusStayin
 
     // Later exits only count.
     form.log.clear();
-    form.FocusEdit(2);
+    form.FocusEdit(Box::Count);
     EXPECT_EQ(calc.ExitCount, 4);
     EXPECT_FALSE(LogHas("SetEditText 4 ''"));
 }
@@ -119,7 +119,7 @@ TEST_F(FormActions, AcceptedEnterHidesTheSummaryBeforeMovingOn) {
     calc.TableLines = {"old line"};
     TypeAndEnter(1, "1");
     const auto& log = form.log;
-    const auto hide = std::find(log.begin(), log.end(), "HideSummaryLabel 10");
+    const auto hide = std::find(log.begin(), log.end(), "HideSummary LastPayment");
     const auto move = std::find(log.begin(), log.end(), "FocusEdit 2");
     ASSERT_NE(hide, log.end());
     ASSERT_NE(move, log.end());
@@ -180,7 +180,7 @@ TEST_F(FormActions, SolveFromFieldsWithTwoFieldsComplains) {
     EXPECT_TRUE(calc.Fields[1].Known) << "the two filled fields were still accepted";
     EXPECT_TRUE(calc.Fields[3].Known);
     EXPECT_EQ(rig.problems.shown, std::vector<std::string>{kTooFew});
-    EXPECT_FALSE(LogHas("HideSummaryLabel 7"));
+    EXPECT_FALSE(LogHas("HideSummary Rate"));
 }
 
 TEST_F(FormActions, SolveFromFieldsWithFourFieldsEmptiesTheTargetAndComputesIt) {
@@ -362,7 +362,7 @@ TEST_F(FormActions, ClearAfterAResultComplainsAboutNothing) {
         EXPECT_TRUE(rig.problems.shown.empty());
         EXPECT_EQ(calc.ExitCount, 0);
         EXPECT_TRUE(std::none_of(form.log.begin(), form.log.end(), [](const std::string& entry) {
-            return entry.starts_with("SetSummaryLabel");
+            return entry.starts_with("SetSummary ");
         })) << "nothing was solved";
         for (int box = 1; box <= 4; ++box) EXPECT_EQ(form.edits[box], "") << "box " << box;
         EXPECT_EQ(form.focus, target == 1 ? 2 : 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/calculator.h"
+#include "engine/formulas.h"
 #include "engine/number_text.h"
 
 namespace {
@@ -127,6 +128,76 @@ TEST(AnnuityFormulas, PresentValueOfFieldsReadsRatePercentCountAndPayment) {
     calc.Fields[FIELD_COUNT].ToTerm = 12;
     calc.Fields[FIELD_PAYMENT].Value = 888.49L;
     EXPECT_EQ(calc.PresentValueOfFields(), calc.PresentValue(12, 0.01L, 888.49L));
+}
+
+// The guards on the exponent itself, without a calculator: both strict, the
+// larger one on the magnitude, and beyond it the growth is exactly 1.
+TEST(FreeFormulas, GrowthGuardsAtTheirThresholds) {
+    struct Case {
+        const char* name;
+        long double L;
+        bool tooLarge;
+        bool guardTripped;
+    };
+    const Case cases[] = {
+        {"0", 0, false, false},
+        {"exactly 21", 21, false, false},
+        {"just above 21", nextafterl(21.0L, 22.0L), true, false},
+        {"exactly 7000", 7000, true, false},
+        {"just above 7000", nextafterl(7000.0L, 8000.0L), true, true},
+        {"exactly -7000", -7000, false, false},
+        {"just below -7000", nextafterl(-7000.0L, -8000.0L), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const formula::Result growth = formula::GrowthFactorFromExponent(c.L);
+        EXPECT_EQ(growth.tooLarge, c.tooLarge);
+        EXPECT_EQ(growth.guardTripped, c.guardTripped);
+        EXPECT_EQ(growth.value, c.guardTripped ? 1.0L : expl(c.L));
+    }
+}
+
+// Each formula carries the guards of its own growth factor (1 + r)^n, and
+// beyond the guard still returns a finite value: the growth taken as 1.
+TEST(FreeFormulas, CarryTheGuardsOfTheirGrowthFactor) {
+    const long double x = RateWithUnitLogarithm();
+    const long double above = nextafterl(x, 10.0L);
+    struct Case {
+        const char* name;
+        std::int32_t n;
+        long double r;
+        bool tooLarge;
+        bool guardTripped;
+    };
+    const Case cases[] = {
+        {"L exactly 21", 21, x, false, false},
+        {"L just above 21", 21, above, true, false},
+        {"L exactly 7000", 7000, x, true, false},
+        {"L just above 7000", 7000, above, true, true},
+        {"L below -7000", 7001, expl(-1.0L) - 1, false, true},
+    };
+    const long double P = 100;
+    const long double A = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const formula::Result results[] = {
+            formula::GrowthFactor(c.n, c.r),
+            formula::PresentValue(c.n, c.r, P),
+            formula::AnnuityPayment(c.n, A, c.r),
+            formula::RemainingBalance(c.n, A, c.r, P),
+        };
+        for (const formula::Result& result : results) {
+            EXPECT_EQ(result.tooLarge, c.tooLarge);
+            EXPECT_EQ(result.guardTripped, c.guardTripped);
+            EXPECT_TRUE(std::isfinite(result.value));
+        }
+        if (c.guardTripped) {
+            EXPECT_EQ(results[0].value, 1.0L);
+            EXPECT_EQ(results[1].value, 0.0L);
+            EXPECT_EQ(results[2].value, 0.0L);
+            EXPECT_EQ(results[3].value, A);
+        }
+    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/fake_form.h"
+#include "tests/support/fake_form.h"
 
 namespace {
 

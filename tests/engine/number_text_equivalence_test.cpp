@@ -1,5 +1,5 @@
 // The number texts and the schedule table give exactly the texts of the
-// reference (tests/engine/reference_number_text.h) on values chosen where a
+// reference (tests/support/reference_number_text.h) on values chosen where a
 // decimal conversion goes wrong: ties at the 19th significant digit, halves at
 // the last written digit, powers of ten, their neighbours one unit in the last
 // place away, random bit patterns, and whole tables.
@@ -15,9 +15,9 @@
 
 #include "engine/calculator.h"
 #include "engine/number_text.h"
-#include "tests/engine/fake_form.h"
-#include "tests/engine/loan_setup.h"
-#include "tests/engine/reference_number_text.h"
+#include "tests/support/fake_form.h"
+#include "tests/support/loan_setup.h"
+#include "tests/support/reference_number_text.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "engine/calculator.h"
 #include "engine/number_text.h"
 #include "engine/text_util.h"
-#include "tests/engine/fake_form.h"
-#include "tests/engine/loan_setup.h"
+#include "tests/support/fake_form.h"
+#include "tests/support/loan_setup.h"
 
 namespace {
 
@@ -197,5 +197,39 @@ TEST(RateSearch, PreCheckClearsTheViewBeforeTheMessage) {
                                                "SetLookupEnabled 0"};
     EXPECT_EQ(rig.form.log, expected);
 }
+
+// What the rate field holds after a search, to the bit: the unrounded midpoint
+// after success, the last trial rate after a scan that failed. A later
+// calculation may carry it over while the box still shows its text.
+struct HeldCase {
+    const char* name;
+    std::int32_t count;
+    long double payment;
+    long double principal;
+    long double held;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+class RateHeld : public testing::TestWithParam<HeldCase> {};
+
+TEST_P(RateHeld, FieldValueAfterTheSearch) {
+    const HeldCase& c = GetParam();
+    Rig rig;
+    PrepareRateSearch(rig, c.count, c.count, c.payment, c.principal);
+    rig.calc.Solve();
+    const long double held = rig.calc.Fields[FIELD_RATE].Value;
+    EXPECT_EQ(held, c.held) << std::hexfloat << held;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RateHeld,
+    testing::Values(HeldCase{"OnePercent", 12, 888.49L, 10000, 0x8.00124851eb851ecp-3L},
+                    HeldCase{"NearTheTop", 1, 1000, 9.92L, 0x9.bf2b17cfd70a3d7p+10L},
+                    // 0.01 and a thousand steps of 10, as the scan added them.
+                    HeldCase{"ScanRunsOut", 1, 1000, 9.905L, 0x9.c400a3d70a3d70ap+10L},
+                    // The trial rate 3220.01 %, at which the guard tripped.
+                    HeldCase{"GuardTripsDuringScan", 2000, 50, 1, 0xc.94028f5c28f5c29p+8L}),
+    [](const testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "engine/calculator.h"
 #include "engine/number_text.h"
 #include "engine/schedule_layout.h"
-#include "tests/engine/fake_form.h"
-#include "tests/engine/loan_setup.h"
+#include "tests/support/fake_form.h"
+#include "tests/support/loan_setup.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "engine/calculator.h"
 #include "engine/text_util.h"
-#include "tests/engine/fake_form.h"
-#include "tests/engine/loan_setup.h"
+#include "tests/support/fake_form.h"
+#include "tests/support/loan_setup.h"
 
 namespace {
 
@@ -280,13 +280,13 @@ TEST(SolveOrder, SuccessWritesFieldThenSummariesThenRevealsLookup) {
 
     const std::vector<std::string> expected = {
         "SetEditText 3 '888.49'",
-        "SetSummaryLabel 7 '" + kRateCaption + "12.68 %'",
-        "SetSummaryLabel 8 '" + kTotalCaption + "10661.88'",
-        "SetSummaryLabel 9 '" + kInterestCaption + "661.88'",
+        "SetSummary Rate '" + kRateCaption + "12.68 %'",
+        "SetSummary Total '" + kTotalCaption + "10661.88'",
+        "SetSummary Interest '" + kInterestCaption + "661.88'",
         // After the table: the corrected totals and the last payment.
-        "SetSummaryLabel 8 '" + kTotalCaption + "10661.85'",
-        "SetSummaryLabel 9 '" + kInterestCaption + "661.85'",
-        "SetSummaryLabel 10 '" + kLastCaption + "888.46'",
+        "SetSummary Total '" + kTotalCaption + "10661.85'",
+        "SetSummary Interest '" + kInterestCaption + "661.85'",
+        "SetSummary LastPayment '" + kLastCaption + "888.46'",
         "ClearTableView",
         "SetLookupVisible 1",
         "SetLookupEnabled 1",
@@ -301,13 +301,13 @@ TEST(SolveOrder, CountShowsLastPaymentTwice) {
 
     const std::vector<std::string> expected = {
         "SetEditText 2 '11'",
-        "SetSummaryLabel 7 '" + kRateCaption + "12.68 %'",
-        "SetSummaryLabel 8 '" + kTotalCaption + "10589.85'",
-        "SetSummaryLabel 9 '" + kInterestCaption + "589.85'",
-        "SetSummaryLabel 10 '" + kLastCaption + "589.85'",
-        "SetSummaryLabel 8 '" + kTotalCaption + "10589.85'",
-        "SetSummaryLabel 9 '" + kInterestCaption + "589.85'",
-        "SetSummaryLabel 10 '" + kLastCaption + "589.85'",
+        "SetSummary Rate '" + kRateCaption + "12.68 %'",
+        "SetSummary Total '" + kTotalCaption + "10589.85'",
+        "SetSummary Interest '" + kInterestCaption + "589.85'",
+        "SetSummary LastPayment '" + kLastCaption + "589.85'",
+        "SetSummary Total '" + kTotalCaption + "10589.85'",
+        "SetSummary Interest '" + kInterestCaption + "589.85'",
+        "SetSummary LastPayment '" + kLastCaption + "589.85'",
         "ClearTableView",
         "SetLookupVisible 1",
         "SetLookupEnabled 1",
@@ -322,8 +322,8 @@ TEST(SolveOrder, CountWithoutLastPaymentHidesItsLabelThenShowsItEmpty) {
     rig.calc.Solve();
 
     ASSERT_EQ(rig.form.log.size(), 11u);
-    EXPECT_EQ(rig.form.log[4], "HideSummaryLabel 10");
-    EXPECT_EQ(rig.form.log[7], "SetSummaryLabel 10 ''");
+    EXPECT_EQ(rig.form.log[4], "HideSummary LastPayment");
+    EXPECT_EQ(rig.form.log[7], "SetSummary LastPayment ''");
 }
 
 TEST(SolveOrder, FailureShowsMessageThenDisablesLookup) {

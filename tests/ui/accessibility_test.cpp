@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "tests/engine/fake_form.h"
+#include "tests/support/fake_form.h"
 #include "ui/program.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "engine/schedule_layout.h"
-#include "tests/engine/fake_form.h"
+#include "tests/support/fake_form.h"
 #include "tests/ui/modal_helpers.h"
 #include "ui/program.h"
 
@@ -613,7 +613,7 @@ void InstalmentFormTest::programFocusMoveWhileInactiveRunsTheExitOnce() {
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
 
-    Form().FocusEdit(2);
+    Form().FocusEdit(Box::Count);
     QCOMPARE(Calc().ExitCount, 1);
     QCOMPARE(Edit(2)->selectedText(), QStringLiteral("12"));
 

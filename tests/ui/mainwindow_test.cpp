@@ -15,7 +15,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "tests/engine/fake_form.h"
+#include "tests/support/fake_form.h"
 #include "tests/ui/modal_helpers.h"
 #include "ui/messagebox_problems.h"
 #include "ui/program.h"

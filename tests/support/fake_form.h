@@ -1,7 +1,9 @@
 // Recording stand-ins for the instalment form and the problem box. The fake form
 // keeps the state of its controls and logs every call in order; like the real
 // form, a focus move runs the exit handling of the box that loses the focus,
-// and checking RadioButton4 runs its click handling when it was not checked.
+// and checking a target button runs its click handling when it was not checked.
+// Its controls are indexed by their numbers on the form: edits[3] is the payment's
+// box, labels[8] the total's summary line.
 #pragma once
 
 #include <array>
@@ -20,30 +22,31 @@ class FakeForm : public FormPort {
 public:
     explicit FakeForm(Calculator& calc) : calc_(calc) {}
 
-    std::string EditText(int box) const override { return edits[box]; }
-    void SetEditText(int box, const std::string& text) override {
-        log.push_back("SetEditText " + std::to_string(box) + " '" + text + "'");
-        edits[box] = text;
+    std::string EditText(Box box) const override { return edits[Number(box)]; }
+    void SetEditText(Box box, const std::string& text) override {
+        log.push_back("SetEditText " + std::to_string(Number(box)) + " '" + text + "'");
+        edits[Number(box)] = text;
     }
-    void FocusEdit(int box) override {
-        log.push_back("FocusEdit " + std::to_string(box));
+    void FocusEdit(Box box) override {
+        const int b = Number(box);
+        log.push_back("FocusEdit " + std::to_string(b));
         const int old = focus;
-        focus = box;
-        if (old >= 1 && old <= 4 && old != box) calc_.ExitField(old);
-        selected = box;
+        focus = b;
+        if (old >= 1 && old <= 4 && old != b) calc_.ExitField(old);
+        selected = b;
     }
-    void SelectEditText(int box) override {
-        log.push_back("SelectEditText " + std::to_string(box));
-        selected = box;
+    void SelectEditText(Box box) override {
+        log.push_back("SelectEditText " + std::to_string(Number(box)));
+        selected = Number(box);
     }
-    void SetSummaryLabel(int label, const std::string& caption) override {
-        log.push_back("SetSummaryLabel " + std::to_string(label) + " '" + caption + "'");
-        labels[label] = caption;
-        labelVisible[label] = true;
+    void SetSummary(Summary line, const std::string& caption) override {
+        log.push_back("SetSummary " + Name(line) + " '" + caption + "'");
+        labels[Number(line)] = caption;
+        labelVisible[Number(line)] = true;
     }
-    void HideSummaryLabel(int label) override {
-        log.push_back("HideSummaryLabel " + std::to_string(label));
-        labelVisible[label] = false;
+    void HideSummary(Summary line) override {
+        log.push_back("HideSummary " + Name(line));
+        labelVisible[Number(line)] = false;
     }
     void SetLookupVisible(bool visible) override {
         log.push_back(std::string("SetLookupVisible ") + (visible ? "1" : "0"));
@@ -53,11 +56,12 @@ public:
         log.push_back(std::string("SetLookupEnabled ") + (enabled ? "1" : "0"));
         lookupEnabled = enabled;
     }
-    void CheckRadioButton4() override {
-        log.push_back("CheckRadioButton4");
-        if (checkedRadio != 4) {
-            checkedRadio = 4;
-            calc_.ChooseTarget(4);
+    void CheckTarget(Field field) override {
+        const int k = Number(field);
+        log.push_back("CheckTarget " + std::to_string(k));
+        if (checkedRadio != k) {
+            checkedRadio = k;
+            calc_.ChooseTarget(k);
         }
     }
     void SetTitles(const std::string& title, const std::string& frequency) override {
@@ -127,6 +131,20 @@ public:
     bool shown = false;
 
 private:
+    template <typename Control>
+    static int Number(Control control) {
+        return static_cast<int>(control);
+    }
+    static std::string Name(Summary line) {
+        switch (line) {
+        case Summary::Rate: return "Rate";
+        case Summary::Total: return "Total";
+        case Summary::Interest: return "Interest";
+        case Summary::LastPayment: return "LastPayment";
+        }
+        return "?";
+    }
+
     Calculator& calc_;
 };
 
