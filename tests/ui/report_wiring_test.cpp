@@ -16,7 +16,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "tests/engine/fake_form.h"
+#include "tests/support/fake_form.h"
 #include "tests/ui/modal_helpers.h"
 #include "tests/ui/program_start.h"
 #include "ui/program.h"
