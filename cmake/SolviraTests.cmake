@@ -1,13 +1,14 @@
 # How Solvira's tests are registered: every run has a time limit, a label
 # (engine, ui, output) for `ctest -L`, and a fixed locale.
 
-# Under the sanitizers: a stack trace with every report, and leaks that belong
-# to the uninstrumented system libraries (fontconfig, Qt's plugins) left out.
+# Under the sanitizers: the stricter checks, which cost little here, and a
+# stack trace with every report. LeakSanitizer finds no leak in Qt or the
+# system libraries on the offscreen platform, so nothing is suppressed.
 set(SOLVIRA_SANITIZER_ENVIRONMENT)
 if(SOLVIRA_SANITIZE)
   set(SOLVIRA_SANITIZER_ENVIRONMENT
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan_suppressions.txt:print_suppressions=0")
+    "ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 
 # solvira_add_test(<name> COMMAND <command...> LABELS <labels...>
