@@ -15,11 +15,11 @@ echo "== Format"
 bash scripts/check-format.sh
 
 echo "== Build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVIRA_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DSOLVIRA_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 
 echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSOLVIRA_SANITIZE=ON -DSOLVIRA_WERROR=ON \
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DSOLVIRA_SANITIZE=ON -DSOLVIRA_WERROR=ON \
     -DSOLVIRA_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 
