@@ -19,8 +19,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DSOLVI
 cmake --build build -j"$jobs"
 
 echo "== Build with AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DSOLVIRA_SANITIZE=ON -DSOLVIRA_WERROR=ON \
-    -DSOLVIRA_BENCH=OFF >/dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DSOLVIRA_WERROR=ON \
+    -DSOLVIRA_SANITIZE=ON -DSOLVIRA_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j"$jobs"
 
 echo "== Tests"
