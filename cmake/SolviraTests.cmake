@@ -24,13 +24,16 @@ function(solvira_add_test name)
   endif()
   list(APPEND arg_ENVIRONMENT ${SOLVIRA_SANITIZER_ENVIRONMENT})
 
+  set(c_environment LANG=C LC_ALL=C ${arg_ENVIRONMENT})
   add_test(NAME ${name} COMMAND ${arg_COMMAND})
   set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS "${arg_LABELS}"
-    ENVIRONMENT "LANG=C;LC_ALL=C;${arg_ENVIRONMENT}")
+    ENVIRONMENT "${c_environment}")
   if(arg_DANISH_RUN)
+    set(danish_environment LANG=da_DK.UTF-8 LC_ALL=da_DK.UTF-8 SOLVIRA_REQUIRE_LOCALE=da_DK.UTF-8
+        ${arg_ENVIRONMENT})
     add_test(NAME ${name}_danish COMMAND ${arg_COMMAND})
     set_tests_properties(${name}_danish PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS "${arg_LABELS};locale"
-      ENVIRONMENT "LANG=da_DK.UTF-8;LC_ALL=da_DK.UTF-8;SOLVIRA_REQUIRE_LOCALE=da_DK.UTF-8;${arg_ENVIRONMENT}")
+      ENVIRONMENT "${danish_environment}")
   endif()
 endfunction()
 
