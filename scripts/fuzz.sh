@@ -20,7 +20,7 @@ build=build-fuzz
 read -r -a targets <<<"${FUZZ_TARGETS:-readers accept_input number_text splash calculation}"
 
 echo "== Fuzz targets built with clang, AddressSanitizer and UndefinedBehaviorSanitizer"
-CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVIRA_FUZZ=ON -DSOLVIRA_BENCH=OFF >/dev/null
+CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVIRA_FUZZ=ON -DBUILD_TESTING=OFF -DSOLVIRA_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/%/_fuzz}"
 
 mkdir -p "$build/findings"

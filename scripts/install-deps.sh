@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool xclip poppler-utils imagemagick locales
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
   qt6-translations-l10n
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream
 )
 
@@ -30,8 +30,9 @@ if [ "${#missing[@]}" -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The tests run the number texts under a Danish locale too.
-if ! locale -a 2>/dev/null | grep -qi '^da_DK\.utf-\?8$'; then
+# The tests run the number texts under a Danish locale too, and fail without it.
+has_danish_locale() { locale -a 2>/dev/null | grep -i '^da_DK\.utf-\?8$' >/dev/null; }
+if ! has_danish_locale; then
   echo "Generating the locale da_DK.UTF-8"
   if [ -f /etc/locale.gen ]; then
     "${sudo_cmd[@]}" sed -i 's/^# *\(da_DK.UTF-8 UTF-8\)/\1/' /etc/locale.gen
@@ -39,7 +40,8 @@ if ! locale -a 2>/dev/null | grep -qi '^da_DK\.utf-\?8$'; then
     "${sudo_cmd[@]}" locale-gen >/dev/null
   fi
   # Ubuntu's locale-gen takes the locale as an argument instead.
-  if ! locale -a 2>/dev/null | grep -qi '^da_DK\.utf-\?8$'; then
+  if ! has_danish_locale; then
     "${sudo_cmd[@]}" locale-gen da_DK.UTF-8 >/dev/null
   fi
+  has_danish_locale || { echo "Could not generate the locale da_DK.UTF-8" >&2; exit 1; }
 fi

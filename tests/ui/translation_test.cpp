@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "tests/support/fake_form.h"
+#include "tests/support/required_locale.h"
 #include "tests/ui/modal_helpers.h"
 #include "tests/ui/program_start.h"
 #include "ui/danish_qt_texts.h"
@@ -61,6 +62,7 @@ QStringList ButtonTexts(const QWidget* window) {
 class TranslationTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -80,6 +82,11 @@ private:
     MessageBoxProblems boxes_;
     std::unique_ptr<Program> program_;
 };
+
+void TranslationTest::initTestCase() {
+    const std::string problem = RequiredLocaleProblem();
+    QVERIFY2(problem.empty(), problem.c_str());
+}
 
 void TranslationTest::init() { QVERIFY(InstallDanishQtTexts(*qApp)); }
 
