@@ -35,9 +35,7 @@ std::string CountWith(std::int32_t count, const char* singular, const char* plur
 
 }  // namespace
 
-std::int32_t MonthsPerTerm(std::int32_t a) {
-    return a + (a - 1) * (a - 1) - a / 3;
-}
+std::int32_t MonthsPerTerm(std::int32_t a) { return a + (a - 1) * (a - 1) - a / 3; }
 
 Calculator::Calculator() : form_(&noForm), problems_(&noProblemSink) {}
 

@@ -111,11 +111,11 @@ public:
     // Enter in the edit box of field k (1..4). Returns true when the Enter was
     // taken as the acceptance of the field.
     bool EnterInField(std::int32_t k);
-    void ExitField(std::int32_t k);       // the focus left the edit box of field k
+    void ExitField(std::int32_t k);  // the focus left the edit box of field k
     void SolveFromFields();
-    void ChooseTarget(std::int32_t k);    // radio button k became checked
-    void ClearForm();                     // "Rens"
-    void ShowWholeTable();                // "Tabel over forløbet"
+    void ChooseTarget(std::int32_t k);  // radio button k became checked
+    void ClearForm();                   // "Rens"
+    void ShowWholeTable();              // "Tabel over forløbet"
 
 private:
     long double Record(const formula::Result& result);

@@ -13,14 +13,14 @@ constexpr int FIELD_PRINCIPAL = 4;  // instalment amount, the principal
 constexpr int FIELD_TABLE_SIZE = 11;
 
 struct Felter {
-    bool Known = false;       // holds a value the calculation may use as input
-    bool IsReal = false;      // real field (Value...) or whole-number field (...Term)
+    bool Known = false;   // holds a value the calculation may use as input
+    bool IsReal = false;  // real field (Value...) or whole-number field (...Term)
     long double Value = 0;
     long double MinValue = 0;
     long double MaxValue = 0;
     std::int32_t FromTerm = 0;
     std::int32_t ToTerm = 0;  // for the count: the number of payments every formula uses
     std::int32_t MaxTerm = 0;
-    std::string RangeText;    // the limits as text, appended to the limit messages
-    std::string ValueText;    // the text as last accepted or computed
+    std::string RangeText;  // the limits as text, appended to the limit messages
+    std::string ValueText;  // the text as last accepted or computed
 };

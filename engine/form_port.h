@@ -44,7 +44,8 @@ public:
     // Checks the field's target button; when it was not checked, its click
     // handling runs first.
     virtual void CheckTarget(Field field) = 0;
-    virtual void SetTitles(const std::string& title, const std::string& frequency) = 0;  // Label1, Label2
+    // Label1 and Label2.
+    virtual void SetTitles(const std::string& title, const std::string& frequency) = 0;
     virtual void ShowForm() = 0;
 
     // The table view Memo1.

@@ -56,15 +56,10 @@ bool Calculator::CheckLimits() {
         case FIELD_RATE:
             ShowProblem("Rentefoden er udenfor grænserne (" + f.RangeText + ")");
             break;
-        case FIELD_COUNT:
-            ShowProblem("Grænsen for antal ydelser er " + f.RangeText);
-            break;
+        case FIELD_COUNT: ShowProblem("Grænsen for antal ydelser er " + f.RangeText); break;
         case FIELD_PAYMENT:
-        case FIELD_PRINCIPAL:
-            ShowProblem("Beløbsgrænserne er sat til " + f.RangeText);
-            break;
-        default:
-            break;
+        case FIELD_PRINCIPAL: ShowProblem("Beløbsgrænserne er sat til " + f.RangeText); break;
+        default: break;
         }
     }
     return within;

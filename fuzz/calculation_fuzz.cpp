@@ -50,7 +50,20 @@ std::string NotableText(int i) {
 }
 constexpr int kLastNotableText = 9;
 
-enum Action { Type, Enter, Leave, Target, Ok, Clear, Table, Lookup, Report, Menu, TypeNotable, kLastAction = TypeNotable };
+enum Action {
+    Type,
+    Enter,
+    Leave,
+    Target,
+    Ok,
+    Clear,
+    Table,
+    Lookup,
+    Report,
+    Menu,
+    TypeNotable,
+    kLastAction = TypeNotable
+};
 
 class Session {
 public:
@@ -63,7 +76,8 @@ public:
 
     void Run() {
         for (int i = 0; i < kMaxActions && input_.remaining_bytes() > 0; ++i) {
-            const auto action = static_cast<Action>(input_.ConsumeIntegralInRange<int>(0, kLastAction));
+            const auto action =
+                static_cast<Action>(input_.ConsumeIntegralInRange<int>(0, kLastAction));
             Do(action);
             Check("action " + std::to_string(i) + " (" + std::to_string(action) + ")");
         }
@@ -110,7 +124,8 @@ private:
             const bool replace = input_.ConsumeBool();
             const std::string keys = Keys();
             if (box == 5 && !LookupUsable()) return;
-            Trace("type " + std::string(replace ? "over" : "after") + " box " + std::to_string(box) + ": '" + keys + "'");
+            Trace("type " + std::string(replace ? "over" : "after") + " box " +
+                  std::to_string(box) + ": '" + keys + "'");
             TypeKeys(box, replace, keys);
             return;
         }
@@ -165,7 +180,8 @@ private:
         }
         case TypeNotable: {
             const int box = input_.ConsumeIntegralInRange(1, 4);
-            const std::string text = NotableText(input_.ConsumeIntegralInRange(0, kLastNotableText));
+            const std::string text =
+                NotableText(input_.ConsumeIntegralInRange(0, kLastNotableText));
             Trace("type over box " + std::to_string(box) + ": '" + text + "'");
             TypeKeys(box, true, text);
             return;
@@ -188,7 +204,8 @@ private:
     // to the form, to read a finding as a user's steps.
     void Trace(const std::string& step) {
         if (!trace_) return;
-        for (; logTraced_ < form_.log.size(); ++logTraced_) std::fprintf(stderr, "      %s\n", form_.log[logTraced_].c_str());
+        for (; logTraced_ < form_.log.size(); ++logTraced_)
+            std::fprintf(stderr, "      %s\n", form_.log[logTraced_].c_str());
         for (; problemsTraced_ < problems_.shown.size(); ++problemsTraced_)
             std::fprintf(stderr, "      problem: %s\n", problems_.shown[problemsTraced_].c_str());
         std::fprintf(stderr, "%s\n", step.c_str());
@@ -205,17 +222,20 @@ private:
             const std::string& entry = form_.log[logChecked_];
             RequireFinite(entry, "the form" + where);
             // "SetEditText k 'text'": what the engine writes into a box. The user may type more.
-            if (entry.rfind(kSetEditText, 0) == 0 && entry.size() - std::strlen("SetEditText k ''") > kMaxFieldText)
+            if (entry.rfind(kSetEditText, 0) == 0 &&
+                entry.size() - std::strlen("SetEditText k ''") > kMaxFieldText)
                 Fail("a field text longer than 255 characters" + where + ": " + entry);
         }
         for (; problemsChecked_ < problems_.shown.size(); ++problemsChecked_)
             RequireFinite(problems_.shown[problemsChecked_], "a problem text" + where);
         for (int k = 1; k <= 4; ++k) {
             RequireFinite(form_.edits[k], "box " + std::to_string(k) + where);
-            RequireFinite(calc_.Fields[k].ValueText, "the value text of field " + std::to_string(k) + where);
+            RequireFinite(calc_.Fields[k].ValueText,
+                          "the value text of field " + std::to_string(k) + where);
         }
-        for (const std::string* summary : {&calc_.RateSummary, &calc_.TotalSummary, &calc_.InterestSummary,
-                                           &calc_.LastPaymentSummary, &calc_.ErrorText})
+        for (const std::string* summary :
+             {&calc_.RateSummary, &calc_.TotalSummary, &calc_.InterestSummary,
+              &calc_.LastPaymentSummary, &calc_.ErrorText})
             RequireFinite(*summary, "a summary" + where);
         if (calc_.TableLines.size() > kMaxTableLines)
             Fail("the table has " + std::to_string(calc_.TableLines.size()) + " lines" + where);

@@ -22,8 +22,10 @@ inline bool ShowsNonFinite(const std::string& text) {
     auto at = [&](std::size_t i, char lower) {
         return i < text.size() && std::tolower(static_cast<unsigned char>(text[i])) == lower;
     };
-    for (std::size_t n = text.find_first_of("nN"); n != std::string::npos; n = text.find_first_of("nN", n + 1)) {
-        if ((at(n + 1, 'a') && at(n + 2, 'n')) || (n > 0 && at(n - 1, 'i') && at(n + 1, 'f'))) return true;
+    for (std::size_t n = text.find_first_of("nN"); n != std::string::npos;
+         n = text.find_first_of("nN", n + 1)) {
+        if ((at(n + 1, 'a') && at(n + 2, 'n')) || (n > 0 && at(n - 1, 'i') && at(n + 1, 'f')))
+            return true;
     }
     return false;
 }

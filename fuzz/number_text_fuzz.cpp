@@ -20,7 +20,8 @@ long double ExtendedFrom(FuzzedDataProvider& input) {
     const std::uint16_t signAndExponent = input.ConsumeIntegral<std::uint16_t>();
     // Denormals and zero have the integer bit clear, every other value has it set.
     const bool denormal = (signAndExponent & 0x7FFF) == 0;
-    mantissa = denormal ? mantissa & ~(std::uint64_t{1} << 63) : mantissa | (std::uint64_t{1} << 63);
+    mantissa =
+        denormal ? mantissa & ~(std::uint64_t{1} << 63) : mantissa | (std::uint64_t{1} << 63);
     long double x = 0;
     std::memcpy(&x, &mantissa, sizeof mantissa);
     std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof mantissa, &signAndExponent,
@@ -56,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string wholeText = IntToText(whole, wholeWidth);
     Require(wholeText.size() >= std::to_string(whole).size(), "IntToText lost digits");
-    Require(wholeText.size() >= static_cast<std::size_t>(std::max(wholeWidth, 0)), "IntToText narrower than its width");
+    Require(wholeText.size() >= static_cast<std::size_t>(std::max(wholeWidth, 0)),
+            "IntToText narrower than its width");
     return 0;
 }

@@ -31,12 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0: {
         const RealReading reading = ParseReal(text);
         RequirePosition(reading.errorPos, text);
-        Require(std::isfinite(reading.value), "ParseReal gave a non-finite value for '" + text + "'");
+        Require(std::isfinite(reading.value),
+                "ParseReal gave a non-finite value for '" + text + "'");
         break;
     }
-    case 1:
-        RequirePosition(ParseInteger(text).errorPos, text);
-        break;
+    case 1: RequirePosition(ParseInteger(text).errorPos, text); break;
     default: {
         Calculator calc;
         CountingProblems problems;
@@ -45,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::int32_t code = calc.ParseTermRange(text, field);
         Require(code >= -1 && code <= static_cast<std::int32_t>(text.size()) + 1,
                 "term range code " + std::to_string(code) + " for '" + text + "'");
-        Require(problems.shown == (code != 0 ? 1 : 0), "one message exactly when the range is refused");
+        Require(problems.shown == (code != 0 ? 1 : 0),
+                "one message exactly when the range is refused");
         break;
     }
     }

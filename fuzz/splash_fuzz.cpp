@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<QImage> picture = DecodeJpeg(bytes);
     if (picture) {
         Require(!picture->isNull(), "a decoded picture is not empty");
-        Require(picture->width() <= 4096 && picture->height() <= 4096, "a decoded picture is at most 4096 x 4096");
+        Require(picture->width() <= 4096 && picture->height() <= 4096,
+                "a decoded picture is at most 4096 x 4096");
     }
     return 0;
 }

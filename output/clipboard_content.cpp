@@ -44,8 +44,9 @@ QString TableRow(const std::string& line, const std::vector<std::string>& fields
 }
 
 QString Table(const LineList& lines, const ReportTable& table) {
-    QString html = QStringLiteral("<table style=\"%1;border-collapse:collapse\" cellpadding=\"4\">\n")
-                       .arg(kMonospace);
+    QString html =
+        QStringLiteral("<table style=\"%1;border-collapse:collapse\" cellpadding=\"4\">\n")
+            .arg(kMonospace);
     html += QStringLiteral("<tr>");
     for (const std::string& header : table.headers)
         html += QStringLiteral("<th>%1</th>").arg(Escaped(header));

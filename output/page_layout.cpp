@@ -7,8 +7,8 @@ std::int32_t IntMax(std::int32_t a, std::int32_t b) { return std::max(a, b); }
 
 std::int32_t IntMin(std::int32_t a, std::int32_t b) { return std::min(a, b); }
 
-PrintLayout MeasureLayout(std::int32_t lineHeight, std::int32_t pixelsPerInch, std::int32_t pageWidth,
-                          std::int32_t pageHeight, std::int32_t lineCount) {
+PrintLayout MeasureLayout(std::int32_t lineHeight, std::int32_t pixelsPerInch,
+                          std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t lineCount) {
     PrintLayout layout;
     layout.LineHeight = IntMax(lineHeight, 1);
     layout.LeftMargin = pixelsPerInch / 2;
@@ -77,7 +77,8 @@ std::vector<std::vector<std::int32_t>> SheetPlan(PrintLayout layout, const PageR
     ResetPageCursor(layout);
     if (run.LastPage >= run.FirstPage) sheets.emplace_back();
     LayOutPages(
-        layout, run, [&](std::int32_t index, std::int32_t, std::int32_t) { sheets.back().push_back(index); },
+        layout, run,
+        [&](std::int32_t index, std::int32_t, std::int32_t) { sheets.back().push_back(index); },
         [&] { sheets.emplace_back(); });
     return sheets;
 }

@@ -18,19 +18,19 @@ struct PrintLayout {
     std::int32_t BottomMargin = 0;
     std::int32_t PrintableHeight = 0;
     std::int32_t PrintableWidth = 0;  // between half-inch margins left and right
-    std::int32_t LinesPerPage = 1;  // at least 1, also when no line fits
+    std::int32_t LinesPerPage = 1;    // at least 1, also when no line fits
     std::int32_t LineCount = 0;
     std::int32_t PageCount = 0;
-    std::int32_t LineOnPage = 0;    // line places used on the current page
-    std::int32_t CursorX = 0;       // top-left corner of the next line
+    std::int32_t LineOnPage = 0;  // line places used on the current page
+    std::int32_t CursorX = 0;     // top-left corner of the next line
     std::int32_t CursorY = 0;
 };
 
 // Half an inch on the left and the right, an inch at the top and the bottom,
 // as many lines of lineHeight as fit between them (at least one) and the pages
 // that lineCount lines need. The cursor is left at zero.
-PrintLayout MeasureLayout(std::int32_t lineHeight, std::int32_t pixelsPerInch, std::int32_t pageWidth,
-                          std::int32_t pageHeight, std::int32_t lineCount);
+PrintLayout MeasureLayout(std::int32_t lineHeight, std::int32_t pixelsPerInch,
+                          std::int32_t pageWidth, std::int32_t pageHeight, std::int32_t lineCount);
 
 // The point size at which a line that is lineWidth wide at pointSize fits in
 // printableWidth: pointSize itself when it fits, otherwise the size scaled down
@@ -67,9 +67,10 @@ PageRun ChoosePagesAfterDialog(const PrintLayout& layout, bool allPages, std::in
 // Walks the line places of the pages of `run`: drawLine(index, x, y) for each
 // place that holds a report line, newPage() between two pages of the run, never
 // after the last. Starts from the cursor as it stands; call ResetPageCursor first.
-void LayOutPages(PrintLayout& layout, const PageRun& run,
-                 const std::function<void(std::int32_t index, std::int32_t x, std::int32_t y)>& drawLine,
-                 const std::function<void()>& newPage);
+void LayOutPages(
+    PrintLayout& layout, const PageRun& run,
+    const std::function<void(std::int32_t index, std::int32_t x, std::int32_t y)>& drawLine,
+    const std::function<void()>& newPage);
 
 // The line indexes that LayOutPages puts on each sheet, in order.
 std::vector<std::vector<std::int32_t>> SheetPlan(PrintLayout layout, const PageRun& run);

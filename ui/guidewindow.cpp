@@ -35,7 +35,8 @@ void TForm5::FillGuide() {
     QPlainTextEdit* memo = ui_->Memo1;
     memo->hide();
     memo->clear();
-    for (const std::string& line : calc_.GuideLines) memo->appendPlainText(QString::fromStdString(line));
+    for (const std::string& line : calc_.GuideLines)
+        memo->appendPlainText(QString::fromStdString(line));
     QTextCursor caret(memo->document()->firstBlock());
     caret.movePosition(QTextCursor::EndOfBlock);
     memo->setTextCursor(caret);

@@ -6,7 +6,8 @@
 #include "ui/pictures.h"
 #include "ui_headingdialog.h"
 
-TOverskrif::TOverskrif(QWidget* owner) : TModalWindow(owner), ui_(std::make_unique<Ui::TOverskrif>()) {
+TOverskrif::TOverskrif(QWidget* owner)
+    : TModalWindow(owner), ui_(std::make_unique<Ui::TOverskrif>()) {
     ui_->setupUi(this);
     setFont(TextFont());
     move(229, 123);

@@ -201,9 +201,7 @@ void TForm4::ShowForm() {
 
 void TForm4::ClearTableView() { ui_->Memo1->clear(); }
 
-void TForm4::AppendTableView(const std::string& line) {
-    ui_->Memo1->appendPlainText(ToQt(line));
-}
+void TForm4::AppendTableView(const std::string& line) { ui_->Memo1->appendPlainText(ToQt(line)); }
 
 // The view is refilled without repainting in between and then shows the table
 // from its first line, the caret at the end of that line.
@@ -230,16 +228,10 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     const int box = BoxOf(watched);
     if (box == 0) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return EditKeyPress(box, static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn:
-        EditFocusIn(box, static_cast<QFocusEvent*>(event)->reason());
-        break;
-    case QEvent::FocusOut:
-        EditFocusOut(box, static_cast<QFocusEvent*>(event)->reason());
-        break;
-    default:
-        break;
+    case QEvent::KeyPress: return EditKeyPress(box, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn: EditFocusIn(box, static_cast<QFocusEvent*>(event)->reason()); break;
+    case QEvent::FocusOut: EditFocusOut(box, static_cast<QFocusEvent*>(event)->reason()); break;
+    default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

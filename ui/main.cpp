@@ -2,8 +2,8 @@
 
 #include "ui/danish_qt_texts.h"
 #include "ui/messagebox_problems.h"
-#include "ui/program_icon.h"
 #include "ui/program.h"
+#include "ui/program_icon.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -30,8 +30,9 @@ TForm1::TForm1(Calculator& calc, ReportActions& report)
       image1_(new QLabel(client_)),
       memo1_(new QTextEdit(client_)),
       timer1_(new QTimer(this)) {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setWindowIcon(ProgramIcon());
     setFont(TextFont());
     QPalette white = palette();

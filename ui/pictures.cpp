@@ -25,7 +25,8 @@ void DrawSheet(QPainter& p, const QRectF& r) {
 
 void DrawTextLines(QPainter& p, qreal left, qreal right, qreal top, int count, qreal gap) {
     p.setPen(QPen(QColor(90, 90, 90), 1.0));
-    for (int i = 0; i < count; ++i) p.drawLine(QPointF(left, top + i * gap), QPointF(right, top + i * gap));
+    for (int i = 0; i < count; ++i)
+        p.drawLine(QPointF(left, top + i * gap), QPointF(right, top + i * gap));
 }
 
 void DrawPrint(QPainter& p) {
@@ -137,7 +138,8 @@ public:
         return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
     }
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
         const qreal ratio = painter->device()->devicePixelRatio();
         QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
         drawn.setDevicePixelRatio(ratio);

@@ -1,14 +1,14 @@
 // Preloaded (LD_PRELOAD) into a Qt Widgets program: at the program's first
 // painted frame it prints the wall-clock time in nanoseconds, the processor
-// time used so far and the peak resident memory so far, then ends the program. The program itself carries
-// no hook; the measuring script subtracts its own start time.
+// time used so far and the peak resident memory so far, then ends the program. The program itself
+// carries no hook; the measuring script subtracts its own start time.
+#include <sys/resource.h>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <sys/resource.h>
 
 namespace {
 

@@ -173,8 +173,8 @@ TEST(ClearAll, EmptiesBoxesAndTableButKeepsTargetValuesAndSummaries) {
     rig.calc.ClearAll();
 
     const std::vector<std::string> expected = {
-        "SetEditText 1 ''", "FocusEdit 1",         "SetEditText 2 ''", "SetEditText 3 ''",
-        "SetEditText 4 ''", "SetEditText 5 ''",    "SetLookupEnabled 0", "ClearTableView",
+        "SetEditText 1 ''", "FocusEdit 1",      "SetEditText 2 ''",   "SetEditText 3 ''",
+        "SetEditText 4 ''", "SetEditText 5 ''", "SetLookupEnabled 0", "ClearTableView",
     };
     EXPECT_EQ(rig.form.log, expected);
     for (int k = 1; k <= 4; ++k) {

@@ -64,8 +64,8 @@ protected:
         EXPECT_FALSE(form.lookupEnabled);
         EXPECT_FALSE(calc.ReadyToSolve);
         EXPECT_FALSE(calc.SolveError);
-        for (const std::string* s : {&calc.RateSummary, &calc.TotalSummary,
-                                     &calc.InterestSummary, &calc.LastPaymentSummary}) {
+        for (const std::string* s : {&calc.RateSummary, &calc.TotalSummary, &calc.InterestSummary,
+                                     &calc.LastPaymentSummary}) {
             EXPECT_EQ(*s, "");
         }
     }
@@ -81,7 +81,8 @@ protected:
 TEST_F(CarriedValues, RefusedPrincipalGivesWayToTheTextTheBoxShows) {
     form.ClickRadio(FIELD_PAYMENT);
     TypeAndEnter(FIELD_PRINCIPAL, "1" + std::string(400, '0'));
-    EXPECT_EQ(rig.problems.shown, std::vector<std::string>{"Beløbsgrænserne er sat til 1..10000000"});
+    EXPECT_EQ(rig.problems.shown,
+              std::vector<std::string>{"Beløbsgrænserne er sat til 1..10000000"});
 
     form.ClickRadio(FIELD_PRINCIPAL);
     form.Type(FIELD_PRINCIPAL, "1");
@@ -273,21 +274,42 @@ TEST_P(CarriedResult, OutsideTheFieldsLimitsEndsTheSolve) {
     EXPECT_EQ(ErrorValueShown(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CarriedResult,
-    testing::Values(
-        // 12 payments of 1000 for 12000: the rate is taken as zero. A count
-        // search at it would try ten million payments of 1.
-        CarriedCase{"RateFarBelowTheLeast", FIELD_RATE, {"12", "1000", "12000"}, "0.000",
-                    FIELD_COUNT, {"1", "10000000"}},
-        CarriedCase{"PrincipalAboveTheMost", FIELD_PRINCIPAL, {"0.001", "10000", "10000000"},
-                    "95162129548", FIELD_PAYMENT, {"1", "12"}},
-        CarriedCase{"PrincipalBelowTheLeast", FIELD_PRINCIPAL, {"1", "1", "1"}, "0.99",
-                    FIELD_PAYMENT, {"1", "12"}},
-        CarriedCase{"PaymentAboveTheMost", FIELD_PAYMENT, {"10000", "1", "10000000"},
-                    "1010000000.00", FIELD_PRINCIPAL, {"1", "12"}},
-        CarriedCase{"CountAboveTheMost", FIELD_COUNT, {"0.001", "1", "90000"}, "230260",
-                    FIELD_PRINCIPAL, {"1", "100"}}),
-    [](const testing::TestParamInfo<CarriedCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CarriedResult,
+                         testing::Values(
+                             // 12 payments of 1000 for 12000: the rate is taken as zero. A count
+                             // search at it would try ten million payments of 1.
+                             CarriedCase{"RateFarBelowTheLeast",
+                                         FIELD_RATE,
+                                         {"12", "1000", "12000"},
+                                         "0.000",
+                                         FIELD_COUNT,
+                                         {"1", "10000000"}},
+                             CarriedCase{"PrincipalAboveTheMost",
+                                         FIELD_PRINCIPAL,
+                                         {"0.001", "10000", "10000000"},
+                                         "95162129548",
+                                         FIELD_PAYMENT,
+                                         {"1", "12"}},
+                             CarriedCase{"PrincipalBelowTheLeast",
+                                         FIELD_PRINCIPAL,
+                                         {"1", "1", "1"},
+                                         "0.99",
+                                         FIELD_PAYMENT,
+                                         {"1", "12"}},
+                             CarriedCase{"PaymentAboveTheMost",
+                                         FIELD_PAYMENT,
+                                         {"10000", "1", "10000000"},
+                                         "1010000000.00",
+                                         FIELD_PRINCIPAL,
+                                         {"1", "12"}},
+                             CarriedCase{"CountAboveTheMost",
+                                         FIELD_COUNT,
+                                         {"0.001", "1", "90000"},
+                                         "230260",
+                                         FIELD_PRINCIPAL,
+                                         {"1", "100"}}),
+                         [](const testing::TestParamInfo<CarriedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

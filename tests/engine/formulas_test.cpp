@@ -101,7 +101,8 @@ TEST(AnnuityFormulas, PaymentAndPresentValueAreInverse) {
     Calculator calc;
     const long double payment = calc.AnnuityPayment(360, 250000, 0.004L);
     EXPECT_NEAR(static_cast<double>(calc.PresentValue(360, 0.004L, payment)), 250000.0, 1e-8);
-    EXPECT_NEAR(static_cast<double>(calc.RemainingBalance(360, 250000, 0.004L, payment)), 0.0, 1e-8);
+    EXPECT_NEAR(static_cast<double>(calc.RemainingBalance(360, 250000, 0.004L, payment)), 0.0,
+                1e-8);
 }
 
 TEST(AnnuityFormulas, TrippedGuardGivesFiniteValuesAndTheFlag) {

@@ -76,43 +76,57 @@ TEST_P(AcceptRealTest, LeavesFieldState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rate, AcceptRealTest,
-    testing::Values(RealFieldCase{"PointAfterDigits", 1, "5.", true, 5, {}},
-                    RealFieldCase{"LowerLimit", 1, "0.001", true, 0.001L, {}},
-                    RealFieldCase{"UpperLimit", 1, "10000", true, 10000, {}},
-                    RealFieldCase{"PointBeforeDigits", 1, ".5", true, 0.5L, {}},
-                    RealFieldCase{"BlanksKeptInValueText", 1, "  7.25", true, 7.25L, {}},
-                    RealFieldCase{"HundredthAboveUpperLimit", 1, "10000.01", false, 10000.01L, {kRateMessage}},
-                    RealFieldCase{"PointAlone", 1, ".", false, 0, {kRateMessage}},
-                    RealFieldCase{"JustBelowLowerLimit", 1, "0.000999", false, 0.000999L, {kRateMessage}},
-                    RealFieldCase{"SecondPointValueWithinLimits", 1, "1.2.3", false, 12, {}},
-                    RealFieldCase{"SecondPointValueAboveLimit", 1, "20000.5.5", false, 200005, {kRateMessage}},
-                    RealFieldCase{"PastedSignAndLetter", 1, "-5x", false, 5, {}},
-                    RealFieldCase{"PastedNegative", 1, "-5", false, -5, {kRateMessage}}),
+    testing::Values(
+        RealFieldCase{"PointAfterDigits", 1, "5.", true, 5, {}},
+        RealFieldCase{"LowerLimit", 1, "0.001", true, 0.001L, {}},
+        RealFieldCase{"UpperLimit", 1, "10000", true, 10000, {}},
+        RealFieldCase{"PointBeforeDigits", 1, ".5", true, 0.5L, {}},
+        RealFieldCase{"BlanksKeptInValueText", 1, "  7.25", true, 7.25L, {}},
+        RealFieldCase{"HundredthAboveUpperLimit", 1, "10000.01", false, 10000.01L, {kRateMessage}},
+        RealFieldCase{"PointAlone", 1, ".", false, 0, {kRateMessage}},
+        RealFieldCase{"JustBelowLowerLimit", 1, "0.000999", false, 0.000999L, {kRateMessage}},
+        RealFieldCase{"SecondPointValueWithinLimits", 1, "1.2.3", false, 12, {}},
+        RealFieldCase{"SecondPointValueAboveLimit", 1, "20000.5.5", false, 200005, {kRateMessage}},
+        RealFieldCase{"PastedSignAndLetter", 1, "-5x", false, 5, {}},
+        RealFieldCase{"PastedNegative", 1, "-5", false, -5, {kRateMessage}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Amounts, AcceptRealTest,
-    testing::Values(RealFieldCase{"PaymentLowerLimit", 3, "1", true, 1, {}},
-                    RealFieldCase{"PaymentUpperLimit", 3, "10000000", true, 10000000, {}},
-                    RealFieldCase{"PaymentBelowLowerLimit", 3, "0.5", false, 0.5L, {kAmountMessage}},
-                    RealFieldCase{"PaymentHundredthAboveLimit", 3, "10000000.01", false, 10000000.01L, {kAmountMessage}},
-                    RealFieldCase{"PaymentPointAlone", 3, ".", false, 0, {kAmountMessage}},
-                    RealFieldCase{"PrincipalUpperLimit", 4, "10000000", true, 10000000, {}},
-                    RealFieldCase{"PrincipalBelowLowerLimit", 4, "0.5", false, 0.5L, {kAmountMessage}},
-                    RealFieldCase{"PrincipalHundredthAboveLimit", 4, "10000000.01", false, 10000000.01L, {kAmountMessage}}),
+    testing::Values(
+        RealFieldCase{"PaymentLowerLimit", 3, "1", true, 1, {}},
+        RealFieldCase{"PaymentUpperLimit", 3, "10000000", true, 10000000, {}},
+        RealFieldCase{"PaymentBelowLowerLimit", 3, "0.5", false, 0.5L, {kAmountMessage}},
+        RealFieldCase{
+            "PaymentHundredthAboveLimit", 3, "10000000.01", false, 10000000.01L, {kAmountMessage}},
+        RealFieldCase{"PaymentPointAlone", 3, ".", false, 0, {kAmountMessage}},
+        RealFieldCase{"PrincipalUpperLimit", 4, "10000000", true, 10000000, {}},
+        RealFieldCase{"PrincipalBelowLowerLimit", 4, "0.5", false, 0.5L, {kAmountMessage}},
+        RealFieldCase{"PrincipalHundredthAboveLimit",
+                      4,
+                      "10000000.01",
+                      false,
+                      10000000.01L,
+                      {kAmountMessage}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Pasted reals beyond the extended range are refused with the field's limit
 // message and leave a finite value.
 INSTANTIATE_TEST_SUITE_P(
     BeyondExtendedRange, AcceptRealTest,
-    testing::Values(RealFieldCase{"RateHuge", 1, "1e99999", false, kLargest, {kRateMessage}},
-                    RealFieldCase{"RateNegativeHuge", 1, "-1e99999", false, -kLargest, {kRateMessage}},
-                    RealFieldCase{"RateTiny", 1, "1e-99999", false, 0, {kRateMessage}},
-                    RealFieldCase{"PaymentHuge", 3, "1e99999", false, kLargest, {kAmountMessage}},
-                    RealFieldCase{"PaymentNegativeHuge", 3, "-1e99999", false, -kLargest, {kAmountMessage}},
-                    RealFieldCase{"PrincipalTiny", 4, "1e-99999", false, 0, {kAmountMessage}},
-                    RealFieldCase{"PrincipalMalformedHuge", 4, std::string(5000, '9') + ",", false, kLargest, {kAmountMessage}}),
+    testing::Values(
+        RealFieldCase{"RateHuge", 1, "1e99999", false, kLargest, {kRateMessage}},
+        RealFieldCase{"RateNegativeHuge", 1, "-1e99999", false, -kLargest, {kRateMessage}},
+        RealFieldCase{"RateTiny", 1, "1e-99999", false, 0, {kRateMessage}},
+        RealFieldCase{"PaymentHuge", 3, "1e99999", false, kLargest, {kAmountMessage}},
+        RealFieldCase{"PaymentNegativeHuge", 3, "-1e99999", false, -kLargest, {kAmountMessage}},
+        RealFieldCase{"PrincipalTiny", 4, "1e-99999", false, 0, {kAmountMessage}},
+        RealFieldCase{"PrincipalMalformedHuge",
+                      4,
+                      std::string(5000, '9') + ",",
+                      false,
+                      kLargest,
+                      {kAmountMessage}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CountCase {
@@ -157,18 +171,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, AcceptCountTest,
-    testing::Values(CountCase{"MissingLastTerm", "3..", false, -1, -1, {kMissingLastTerm}},
-                    CountCase{"DotsAlone", "..", false, 1, 0, {kTermError}},
-                    CountCase{"SecondRange", "1..2..3", false, 1, 2, {kTermError}},
-                    CountCase{"Comma", "12,5", false, 12, 12, {kTermError}},
-                    CountCase{"BadFirstTermLeavesLastUnread", "x..5", false, 0, -1, {kTermError}},
-                    CountCase{"OneAboveLimit", "10001", false, 10001, 10001, {kCountMessage}},
-                    CountCase{"RangeEndAboveLimit", "1..10001", false, 1, 10001, {kCountMessage}},
-                    CountCase{"MalformedAboveLimitDrawsBoth", "20000,", false, 20000, 20000, {kTermError, kCountMessage}},
-                    CountCase{"ElevenNines", "99999999999", false, 999999999, 999999999, {kTermError, kCountMessage}},
-                    CountCase{"OutsideSignedRangeNoLimitMessage", "2147483648", false,
-                              std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min(),
-                              {kTermError}}),
+    testing::Values(
+        CountCase{"MissingLastTerm", "3..", false, -1, -1, {kMissingLastTerm}},
+        CountCase{"DotsAlone", "..", false, 1, 0, {kTermError}},
+        CountCase{"SecondRange", "1..2..3", false, 1, 2, {kTermError}},
+        CountCase{"Comma", "12,5", false, 12, 12, {kTermError}},
+        CountCase{"BadFirstTermLeavesLastUnread", "x..5", false, 0, -1, {kTermError}},
+        CountCase{"OneAboveLimit", "10001", false, 10001, 10001, {kCountMessage}},
+        CountCase{"RangeEndAboveLimit", "1..10001", false, 1, 10001, {kCountMessage}},
+        CountCase{"MalformedAboveLimitDrawsBoth",
+                  "20000,",
+                  false,
+                  20000,
+                  20000,
+                  {kTermError, kCountMessage}},
+        CountCase{
+            "ElevenNines", "99999999999", false, 999999999, 999999999, {kTermError, kCountMessage}},
+        CountCase{"OutsideSignedRangeNoLimitMessage",
+                  "2147483648",
+                  false,
+                  std::numeric_limits<std::int32_t>::min(),
+                  std::numeric_limits<std::int32_t>::min(),
+                  {kTermError}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputTest, RefusedTextTakesAcceptanceButKeepsTextOfLastAcceptance) {
@@ -213,10 +237,21 @@ TEST_F(InputTest, NotANumberIsOutsideTheLimits) {
 }
 
 TEST_F(InputTest, PastedTextsNeverLeaveInfinityOrNotANumber) {
-    const std::vector<std::string> texts = {
-        "1e99999", "-1e99999", "1e-99999", "-1e-99999", "inf", "-inf", "nan", "NaN",
-        "1e4933", "1e-4951", "1.18973149535723176502e+4932", std::string(6000, '9'),
-        std::string(6000, '9') + "x", "0x1p99999", "1e999999999999999999999999999"};
+    const std::vector<std::string> texts = {"1e99999",
+                                            "-1e99999",
+                                            "1e-99999",
+                                            "-1e-99999",
+                                            "inf",
+                                            "-inf",
+                                            "nan",
+                                            "NaN",
+                                            "1e4933",
+                                            "1e-4951",
+                                            "1.18973149535723176502e+4932",
+                                            std::string(6000, '9'),
+                                            std::string(6000, '9') + "x",
+                                            "0x1p99999",
+                                            "1e999999999999999999999999999"};
     for (int k : {FIELD_RATE, FIELD_PAYMENT, FIELD_PRINCIPAL}) {
         for (const std::string& text : texts) {
             SCOPED_TRACE("field " + std::to_string(k) + " '" + text.substr(0, 40) + "'");

@@ -54,17 +54,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Exponent, RealToTextCases,
-    testing::Values(
-        RealCase{"NegativeDecimalsMeanExponentForm", 1234.5L, 12, -1, " 1.235E+0003"},
-        RealCase{"NegativeValue", -1234.5L, 12, -1, "-1.235E+0003"},
-        RealCase{"CarryRaisesExponent", 9.9996L, 12, -1, " 1.000E+0001"},
-        RealCase{"NegativeExponent", 0.00012345L, 12, -1, " 1.235E-0004"},
-        RealCase{"ZeroHasExponentZero", 0.0L, 12, -1, " 0.000E+0000"},
-        RealCase{"HugeValueEvenWithDecimals", 1e40L, 12, 2, " 1.000E+0040"},
-        RealCase{"AtLeastTwoDigits", 1e40L, 5, 2, " 1.0E+0040"},
-        RealCase{"AtMostEighteenDigits", 1.5L, 40, -1,
-                 Blanks(14) + " 1.50000000000000000E+0000"},
-        RealCase{"TableAmount", 1.5e13L, 18, -1, " 1.500000000E+0013"}),
+    testing::Values(RealCase{"NegativeDecimalsMeanExponentForm", 1234.5L, 12, -1, " 1.235E+0003"},
+                    RealCase{"NegativeValue", -1234.5L, 12, -1, "-1.235E+0003"},
+                    RealCase{"CarryRaisesExponent", 9.9996L, 12, -1, " 1.000E+0001"},
+                    RealCase{"NegativeExponent", 0.00012345L, 12, -1, " 1.235E-0004"},
+                    RealCase{"ZeroHasExponentZero", 0.0L, 12, -1, " 0.000E+0000"},
+                    RealCase{"HugeValueEvenWithDecimals", 1e40L, 12, 2, " 1.000E+0040"},
+                    RealCase{"AtLeastTwoDigits", 1e40L, 5, 2, " 1.0E+0040"},
+                    RealCase{"AtMostEighteenDigits", 1.5L, 40, -1,
+                             Blanks(14) + " 1.50000000000000000E+0000"},
+                    RealCase{"TableAmount", 1.5e13L, 18, -1, " 1.500000000E+0013"}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,9 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RealCase{"MinusInf", -kInf, 0, 2, "-Inf"}),
     [](const auto& info) { return info.param.name; });
 
-TEST(RealToText, WidthIsCappedAt255) {
-    EXPECT_EQ(RealToText(1.0L, 300, 2), Blanks(251) + "1.00");
-}
+TEST(RealToText, WidthIsCappedAt255) { EXPECT_EQ(RealToText(1.0L, 300, 2), Blanks(251) + "1.00"); }
 
 // A negative width adds no blanks and leaves the exponent form its two digits.
 TEST(RealToText, ExtremeWidthsAreClamped) {

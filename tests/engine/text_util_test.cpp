@@ -9,9 +9,9 @@ TEST(IsFilled, ComparesWithOneBlankByteByByte) {
         const char* text;
         bool filled;
     };
-    for (const Case& c : {Case{"", false}, Case{" ", false}, Case{"\t", false},
-                          Case{"  ", true}, Case{" 1", true}, Case{"0", true}, Case{",", true},
-                          Case{"\xc3\xb8", true}}) {
+    for (const Case& c :
+         {Case{"", false}, Case{" ", false}, Case{"\t", false}, Case{"  ", true}, Case{" 1", true},
+          Case{"0", true}, Case{",", true}, Case{"\xc3\xb8", true}}) {
         EXPECT_EQ(IsFilled(c.text), c.filled) << '"' << c.text << '"';
     }
 }

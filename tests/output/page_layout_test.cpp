@@ -94,25 +94,25 @@ void PageLayoutTest::sheets_data() {
     QTest::addColumn<PageRun>("run");
     QTest::addColumn<Sheets>("sheets");
 
-    QTest::newRow("all of 51 lines") << 10 << 51 << true << 0 << 0 << PageRun{1, 2}
-                                     << Sheets{Indexes(0, 50), {50}};
-    QTest::newRow("all of 50 lines: no empty page after") << 10 << 50 << true << 0 << 0
-                                                          << PageRun{1, 1} << Sheets{Indexes(0, 50)};
+    QTest::newRow("all of 51 lines")
+        << 10 << 51 << true << 0 << 0 << PageRun{1, 2} << Sheets{Indexes(0, 50), {50}};
+    QTest::newRow("all of 50 lines: no empty page after")
+        << 10 << 50 << true << 0 << 0 << PageRun{1, 1} << Sheets{Indexes(0, 50)};
     QTest::newRow("range ignored when all pages are chosen")
         << 10 << 51 << true << 2 << 2 << PageRun{1, 2} << Sheets{Indexes(0, 50), {50}};
     QTest::newRow("pages 2 to 3 of five") << 10 << 250 << false << 2 << 3 << PageRun{2, 3}
                                           << Sheets{Indexes(50, 100), Indexes(100, 150)};
-    QTest::newRow("last page of five") << 10 << 230 << false << 5 << 5 << PageRun{5, 5}
-                                       << Sheets{Indexes(200, 230)};
-    QTest::newRow("range past the page count is cut") << 10 << 120 << false << 2 << 9
-                                                      << PageRun{2, 3}
-                                                      << Sheets{Indexes(50, 100), Indexes(100, 120)};
+    QTest::newRow("last page of five")
+        << 10 << 230 << false << 5 << 5 << PageRun{5, 5} << Sheets{Indexes(200, 230)};
+    QTest::newRow("range past the page count is cut")
+        << 10 << 120 << false << 2 << 9 << PageRun{2, 3}
+        << Sheets{Indexes(50, 100), Indexes(100, 120)};
     QTest::newRow("range wholly past the page count prints nothing")
         << 10 << 120 << false << 4 << 9 << PageRun{4, 3} << Sheets{};
     QTest::newRow("range from page 0 starts at page 1")
         << 10 << 120 << false << 0 << 1 << PageRun{1, 1} << Sheets{Indexes(0, 50)};
-    QTest::newRow("one line a page") << 600 << 3 << true << 0 << 0 << PageRun{1, 3}
-                                     << Sheets{{0}, {1}, {2}};
+    QTest::newRow("one line a page")
+        << 600 << 3 << true << 0 << 0 << PageRun{1, 3} << Sheets{{0}, {1}, {2}};
 }
 
 void PageLayoutTest::sheets() {
@@ -148,14 +148,14 @@ void PageLayoutTest::pagesAfterTheDialog_data() {
         << 13 << 1217 << false << 1 << 21 << 21 << PageRun{1, 32};
     QTest::newRow("proposal left, more lines a page: the whole report")
         << 5 << 1217 << false << 1 << 21 << 21 << PageRun{1, 13};
-    QTest::newRow("proposal left, same paper") << 10 << 1217 << false << 1 << 25 << 25
-                                               << PageRun{1, 25};
+    QTest::newRow("proposal left, same paper")
+        << 10 << 1217 << false << 1 << 25 << 25 << PageRun{1, 25};
     QTest::newRow("proposal left, last page would be the closing blank only")
         << 10 << 1201 << false << 1 << 30 << 30 << PageRun{1, 24};
-    QTest::newRow("typed range ending short of the proposal") << 13 << 1217 << false << 1 << 20 << 21
-                                                              << PageRun{1, 20};
-    QTest::newRow("typed range from page 2") << 13 << 1217 << false << 2 << 21 << 21
-                                             << PageRun{2, 21};
+    QTest::newRow("typed range ending short of the proposal")
+        << 13 << 1217 << false << 1 << 20 << 21 << PageRun{1, 20};
+    QTest::newRow("typed range from page 2")
+        << 13 << 1217 << false << 2 << 21 << 21 << PageRun{2, 21};
     QTest::newRow("typed range past the new page count is cut")
         << 5 << 1217 << false << 10 << 20 << 21 << PageRun{10, 13};
     QTest::newRow("all pages") << 13 << 1217 << true << 0 << 0 << 21 << PageRun{1, 33};
@@ -173,7 +173,8 @@ void PageLayoutTest::pagesAfterTheDialog() {
     QFETCH(PageRun, run);
 
     const PrintLayout layout = MeasureLayout(lineHeight, kDpi, kPageWidth, kPageHeight, lineCount);
-    const PageRun chosen = ChoosePagesAfterDialog(layout, allPages, fromPage, toPage, proposedToPage);
+    const PageRun chosen =
+        ChoosePagesAfterDialog(layout, allPages, fromPage, toPage, proposedToPage);
     QCOMPARE(chosen.FirstPage, run.FirstPage);
     QCOMPARE(chosen.LastPage, run.LastPage);
 }

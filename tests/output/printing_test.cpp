@@ -121,8 +121,8 @@ PdfGeometry ReadGeometry(const QString& pdf) {
     const QRegularExpressionMatch page =
         QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(html);
     if (page.hasMatch()) geometry.pageWidth = page.captured(1).toDouble();
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
     qsizetype longest = 0;
     for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
         const double left = match.captured(1).toDouble();
@@ -398,7 +398,7 @@ void PrintingTest::dialogProposesTheRange() {
 }
 
 QList<QStringList> PrintingTest::PrintThroughDialog(const QString& name, const DialogChoice& choice,
-                                                   PdfGeometry& geometry) {
+                                                    PdfGeometry& geometry) {
     const QString pdf = dir_.filePath(name);
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, pdf);
@@ -474,11 +474,14 @@ void PrintingTest::paperChosenInTheDialog() {
 
     PdfGeometry geometry;
     QList<QStringList> pages = PrintThroughDialog(
-        QStringLiteral("%1.pdf").arg(QTest::currentDataTag()).replace(u' ', u'-'), choice, geometry);
+        QStringLiteral("%1.pdf").arg(QTest::currentDataTag()).replace(u' ', u'-'), choice,
+        geometry);
     QVERIFY(!pages.isEmpty());
     // Half an inch of margin on either side.
     QVERIFY2(geometry.rightmost <= geometry.pageWidth - 36 + 0.5,
-             qPrintable(QString("text reaches %1 of %2 points").arg(geometry.rightmost).arg(geometry.pageWidth)));
+             qPrintable(QString("text reaches %1 of %2 points")
+                            .arg(geometry.rightmost)
+                            .arg(geometry.pageWidth)));
     if (choice.paper == QPageSize::A4) QVERIFY(qAbs(geometry.pitch - kTenPointPitch) < 0.05);
     RemoveMargin(pages, expected.first().first());
     if (QTest::currentTestFailed()) return;

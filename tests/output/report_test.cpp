@@ -115,11 +115,12 @@ void ReportTest::summaryColumn_data() {
 
     const QString label = "Ydelsens størrelse:    ";
     const QString summary = "Rentetillæg i alt:    109.25";
-    QTest::newRow("14 characters") << "12345678901.25"
-                                   << label + "12345678901.25" + "   " + " " + summary;
-    QTest::newRow("15 characters") << "123456789012.25" << label + "123456789012.25" + "   " + summary;
-    QTest::newRow("16 characters") << "1234567890123.25"
-                                   << label + "1234567890123.25" + "   " + summary;
+    QTest::newRow("14 characters")
+        << "12345678901.25" << label + "12345678901.25" + "   " + " " + summary;
+    QTest::newRow("15 characters")
+        << "123456789012.25" << label + "123456789012.25" + "   " + summary;
+    QTest::newRow("16 characters")
+        << "1234567890123.25" << label + "1234567890123.25" + "   " + summary;
     // Counted in characters, not in the bytes of their UTF-8 form.
     QTest::newRow("14 characters, one of them two bytes")
         << "1234567890½.25" << label + "1234567890½.25" + "   " + " " + summary;
@@ -143,8 +144,8 @@ void ReportTest::summaryStartsAtCharacter42OnEveryLine() {
     calc.Fields[FIELD_RATE].ValueText = "1234567890.12";  // 15 characters with " %"
     calc.Fields[FIELD_PRINCIPAL].ValueText = "";
     const QStringList lines = ToQt(BuildReportLines(calc, "", {}).lines);
-    const QStringList summaries{"Årlig omkostning:", "Ydelser i alt:", "Rentetillæg i alt:",
-                                "Sidste ydelse:"};
+    const QStringList summaries{
+        "Årlig omkostning:", "Ydelser i alt:", "Rentetillæg i alt:", "Sidste ydelse:"};
     for (int k = 0; k < 4; ++k) {
         const QString& line = lines[4 + k];
         QVERIFY2(line.indexOf(summaries[k]) == 41, qPrintable(line));
@@ -158,8 +159,8 @@ void ReportTest::onlyTheComputedFieldIsMarked() {
         calc.TargetField = target;
         const QStringList lines = ToQt(BuildReportLines(calc, "", {}).lines);
         for (int k = FIELD_RATE; k <= FIELD_PRINCIPAL; ++k) {
-            const QString text = QString::fromStdString(calc.Fields[k].ValueText) +
-                                 (k == FIELD_RATE ? " %" : "");
+            const QString text =
+                QString::fromStdString(calc.Fields[k].ValueText) + (k == FIELD_RATE ? " %" : "");
             QCOMPARE(lines[3 + k].mid(23 + text.size(), 3), k == target ? "  *" : "   ");
         }
     }

@@ -27,14 +27,12 @@ bool IsControl(QWidget* widget) {
         label && label->pixmap().isNull() && label->text().isEmpty())
         return false;
     switch (accessible->role()) {
-        case QAccessible::Client:
-        case QAccessible::Border:
-        case QAccessible::Pane:
-        case QAccessible::Grouping:
-        case QAccessible::ScrollBar:
-            return false;
-        default:
-            return true;
+    case QAccessible::Client:
+    case QAccessible::Border:
+    case QAccessible::Pane:
+    case QAccessible::Grouping:
+    case QAccessible::ScrollBar: return false;
+    default: return true;
     }
 }
 

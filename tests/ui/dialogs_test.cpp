@@ -53,7 +53,9 @@ void DialogsTest::cleanup() {
 namespace {
 
 QLineEdit* HeadingEdit(TOverskrif& dialog) { return dialog.findChild<QLineEdit*>("Edit1"); }
-QPushButton* Button(QDialog& dialog, const char* name) { return dialog.findChild<QPushButton*>(name); }
+QPushButton* Button(QDialog& dialog, const char* name) {
+    return dialog.findChild<QPushButton*>(name);
+}
 
 // Types each character as a key press (QTest::keyClicks takes ASCII only).
 void TypeHeading(TOverskrif& dialog, const QString& text) {
@@ -72,7 +74,8 @@ void ConfirmHeading(TOverskrif& dialog, const QString& text) {
 }
 
 void PressFortryd(TOverskrif& dialog) {
-    QVERIFY(ExecWith(dialog, [&] { QTest::mouseClick(Button(dialog, "BitBtn2"), Qt::LeftButton); }));
+    QVERIFY(
+        ExecWith(dialog, [&] { QTest::mouseClick(Button(dialog, "BitBtn2"), Qt::LeftButton); }));
 }
 
 // Leaves the open heading dialog in the way named by `how`.
@@ -103,12 +106,24 @@ void DialogsTest::headingLeftInEachWay_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("afterFirst");
     QTest::addColumn<QString>("afterSecond");
-    QTest::newRow("OK button") << "ok" << "ABC" << "ABC";
-    QTest::newRow("Enter twice") << "enter" << "ABC" << "ABC";
-    QTest::newRow("Fortryd button") << "fortryd" << "" << "ABC";
-    QTest::newRow("Alt+F") << "alt-f" << "" << "ABC";
-    QTest::newRow("Esc") << "esc" << "" << "ABC";
-    QTest::newRow("close box") << "close" << "" << "";
+    QTest::newRow("OK button") << "ok"
+                               << "ABC"
+                               << "ABC";
+    QTest::newRow("Enter twice") << "enter"
+                                 << "ABC"
+                                 << "ABC";
+    QTest::newRow("Fortryd button") << "fortryd"
+                                    << ""
+                                    << "ABC";
+    QTest::newRow("Alt+F") << "alt-f"
+                           << ""
+                           << "ABC";
+    QTest::newRow("Esc") << "esc"
+                         << ""
+                         << "ABC";
+    QTest::newRow("close box") << "close"
+                               << ""
+                               << "";
 }
 
 void DialogsTest::headingLeftInEachWay() {
@@ -218,7 +233,8 @@ void DialogsTest::guideShowsTheSameSevenLinesEveryTime() {
         QVERIFY2(closed, qPrintable(QString("opening %1").arg(opening)));
         QCOMPARE(guide.result(), int(QDialog::Accepted));
         QCOMPARE(calc.GuideLines.size(), std::size_t(7));
-        for (int i = 0; i < 7; ++i) QCOMPARE(QString::fromStdString(calc.GuideLines[i]), expected[i]);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(QString::fromStdString(calc.GuideLines[i]), expected[i]);
     }
 }
 
@@ -249,7 +265,8 @@ void DialogsTest::aboutBoxTexts() {
     QCOMPARE(label("ProductName")->text(), QString("Solvira"));
     QCOMPARE(label("Version")->text(), QString("Version 060212"));
     QVERIFY(!label("Comments")->text().isEmpty());
-    for (const char* name : {"ProductName", "Version", "Comments"}) QCOMPARE(label(name)->textFormat(), Qt::PlainText);
+    for (const char* name : {"ProductName", "Version", "Comments"})
+        QCOMPARE(label(name)->textFormat(), Qt::PlainText);
     QVERIFY(!label("ProgramIcon")->pixmap().isNull());
 
     const bool closed = ExecWith(about, [&] {

@@ -91,7 +91,9 @@ private:
         return child;
     }
     QLineEdit* Edit(int k) { return Child<QLineEdit>(QStringLiteral("Edit%1").arg(k)); }
-    QRadioButton* Radio(int k) { return Child<QRadioButton>(QStringLiteral("RadioButton%1").arg(k)); }
+    QRadioButton* Radio(int k) {
+        return Child<QRadioButton>(QStringLiteral("RadioButton%1").arg(k));
+    }
     QPlainTextEdit* Memo() { return Child<QPlainTextEdit>(QStringLiteral("Memo1")); }
     QWidget* Focused() { return QApplication::focusWidget(); }
 
@@ -106,7 +108,9 @@ private:
         QTest::keyClicks(Edit(k), text);
         QTest::keyClick(Edit(k), Qt::Key_Return);
     }
-    void ClickInto(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2)); }
+    void ClickInto(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+    }
     // 1 % per term, 12 payments of 888.49: the principal is computed.
     void ComputePrincipal() {
         TypeAndEnter(1, QStringLiteral("1"));
@@ -116,7 +120,8 @@ private:
     }
     QStringList MemoLines() {
         QStringList lines;
-        for (const std::string& line : Form().TableViewLines()) lines << QString::fromStdString(line);
+        for (const std::string& line : Form().TableViewLines())
+            lines << QString::fromStdString(line);
         return lines;
     }
     QStringList TableLines() {
@@ -173,8 +178,9 @@ void InstalmentFormTest::layoutIsAsDesigned() {
         QWidget* widget = Child<QWidget>(QString::fromLatin1(place.name));
         QVERIFY2(widget->geometry() == place.rect, place.name);
     }
-    const QPoint labels[] = {{16, 8}, {192, 8}, {16, 40}, {16, 64}, {16, 88}, {16, 112}, {364, 40},
-                             {364, 64}, {364, 88}, {364, 112}, {8, 8}, {8, 32}, {64, 152}};
+    const QPoint labels[] = {{16, 8},   {192, 8},  {16, 40},  {16, 64},  {16, 88},
+                             {16, 112}, {364, 40}, {364, 64}, {364, 88}, {364, 112},
+                             {8, 8},    {8, 32},   {64, 152}};
     const int numbers[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     for (int i = 0; i < 13; ++i) {
         QLabel* label = Child<QLabel>(QStringLiteral("Label%1").arg(numbers[i]));
@@ -193,7 +199,8 @@ void InstalmentFormTest::layoutIsAsDesigned() {
     QVERIFY(Child<QLabel>("Label11")->font().bold());
     QCOMPARE(Edit(1)->font().family(), QStringLiteral("Courier New"));
     QCOMPARE(Edit(1)->font().pixelSize(), 13);
-    for (int label = 7; label <= 10; ++label) QVERIFY(!Child<QLabel>(QStringLiteral("Label%1").arg(label))->isVisible());
+    for (int label = 7; label <= 10; ++label)
+        QVERIFY(!Child<QLabel>(QStringLiteral("Label%1").arg(label))->isVisible());
 
     const QPair<const char*, const char*> hints[] = {
         {"SpeedButton1", "Udskriv"},
@@ -223,8 +230,8 @@ void InstalmentFormTest::layoutIsAsDesigned() {
 
 void InstalmentFormTest::tabOrderVisitsTheCheckedRadioButton() {
     Form().SetLookupEnabled(true);
-    const QList<QWidget*> expected = {Edit(2), Edit(3), Edit(4), Radio(4), Edit(5),
-                                      Child<QWidget>("BitBtn1"), Edit(1)};
+    const QList<QWidget*> expected = {
+        Edit(2), Edit(3), Edit(4), Radio(4), Edit(5), Child<QWidget>("BitBtn1"), Edit(1)};
     for (QWidget* next : expected) {
         QTest::keyClick(Focused(), Qt::Key_Tab);
         QCOMPARE(Focused(), next);
@@ -251,7 +258,8 @@ void InstalmentFormTest::enterChainSolvesOnTheThirdFieldAndKeepsTheFocus() {
     QCOMPARE(Edit(4)->text(), QStringLiteral("10000.02"));
     QCOMPARE(Edit(3)->text(), QStringLiteral("888.49"));  // the Enter itself never reaches the box
     QVERIFY(Child<QLabel>("Label7")->isVisible());
-    QCOMPARE(Child<QLabel>("Label7")->text(), QStringLiteral("ÅOP: Årlig Omkostning i Procent: 12.68 %"));
+    QCOMPARE(Child<QLabel>("Label7")->text(),
+             QStringLiteral("ÅOP: Årlig Omkostning i Procent: 12.68 %"));
     QCOMPARE(Child<QLabel>("Label8")->text(), QStringLiteral("Ydelser i alt:        10661.88"));
     QVERIFY(Edit(5)->isEnabled());
     QVERIFY(problems_.shown.empty());
@@ -367,7 +375,8 @@ void InstalmentFormTest::rens() {
     QCOMPARE(Focused(), Edit(focus));
     QCOMPARE(Calc().TargetField, target);
     QVERIFY(Radio(target)->isChecked());
-    for (int k = 1; k <= 5; ++k) QVERIFY2(Edit(k)->text().isEmpty(), qPrintable(QString::number(k)));
+    for (int k = 1; k <= 5; ++k)
+        QVERIFY2(Edit(k)->text().isEmpty(), qPrintable(QString::number(k)));
     QVERIFY(!Edit(5)->isEnabled());
     QVERIFY(MemoLines().isEmpty());
     QVERIFY(!Child<QLabel>("Label7")->isVisible());
@@ -522,14 +531,21 @@ void InstalmentFormTest::keyFilter_data() {
     QTest::addColumn<QString>("text");
     for (int box = 1; box <= 5; ++box) {
         const QByteArray name = "Edit" + QByteArray::number(box);
-        QTest::newRow(name + ": letters, signs and blanks") << box << "1a-+e 2E" << "12";
+        QTest::newRow(name + ": letters, signs and blanks") << box << "1a-+e 2E"
+                                                            << "12";
     }
-    QTest::newRow("Edit1: comma to point") << 1 << "1,5" << "1.5";
-    QTest::newRow("Edit2: comma stays") << 2 << "1,5" << "1,5";
-    QTest::newRow("Edit3: comma to point") << 3 << "2,25" << "2.25";
-    QTest::newRow("Edit4: comma to point") << 4 << ",5" << ".5";
-    QTest::newRow("Edit5: comma stays") << 5 << "1,5" << "1,5";
-    QTest::newRow("Edit2: points and range") << 2 << "3..12" << "3..12";
+    QTest::newRow("Edit1: comma to point") << 1 << "1,5"
+                                           << "1.5";
+    QTest::newRow("Edit2: comma stays") << 2 << "1,5"
+                                        << "1,5";
+    QTest::newRow("Edit3: comma to point") << 3 << "2,25"
+                                           << "2.25";
+    QTest::newRow("Edit4: comma to point") << 4 << ",5"
+                                           << ".5";
+    QTest::newRow("Edit5: comma stays") << 5 << "1,5"
+                                        << "1,5";
+    QTest::newRow("Edit2: points and range") << 2 << "3..12"
+                                             << "3..12";
 }
 
 void InstalmentFormTest::keyFilter() {
@@ -560,7 +576,8 @@ void InstalmentFormTest::editingShortcutsAndPasteStillWork() {
 
     QGuiApplication::clipboard()->setText(QStringLiteral(" -1e5 x"));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(edit->text(), QStringLiteral(" -1e5 x"));  // pasted text reaches the readers unfiltered
+    QCOMPARE(edit->text(),
+             QStringLiteral(" -1e5 x"));  // pasted text reaches the readers unfiltered
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("12"));
     QTest::keyClick(edit, Qt::Key_End);
@@ -646,13 +663,13 @@ void InstalmentFormTest::exitRunsOnceWhenItsHandlingShowsAProblem() {
 void InstalmentFormTest::headingDialogIsModalAndGivesTheFocusBack() {
     QTest::keyClicks(Edit(1), QStringLiteral("1"));
     QWidget* seen = nullptr;
-    const bool closed = WithModal(
-        [&] { QTest::mouseClick(Child<QToolButton>("SpeedButton2"), Qt::LeftButton); },
-        [&](QWidget* modal) {
-            seen = modal;
-            QVERIFY(!program_->Form1.isActiveWindow());
-            QTest::keyClick(modal, Qt::Key_Escape);
-        });
+    const bool closed =
+        WithModal([&] { QTest::mouseClick(Child<QToolButton>("SpeedButton2"), Qt::LeftButton); },
+                  [&](QWidget* modal) {
+                      seen = modal;
+                      QVERIFY(!program_->Form1.isActiveWindow());
+                      QTest::keyClick(modal, Qt::Key_Escape);
+                  });
     QVERIFY(closed);
     QCOMPARE(seen, static_cast<QWidget*>(&program_->Overskrif));
     QTRY_VERIFY(program_->Form1.isActiveWindow());
@@ -679,8 +696,9 @@ void InstalmentFormTest::copyButtonCopiesTheReportWithTheLookedUpRows() {
     QCOMPARE(copied[1], QStringLiteral(" Afbetaling"));
     QVERIFY(copied[8].startsWith(QStringLiteral("Afbetalingsbeløb:      10000.02  *")));
     const QStringList tail = copied.mid(11, 6);
-    QCOMPARE(tail, (QStringList{QString::fromUtf8(kScheduleHeader1), QString::fromUtf8(kScheduleHeader2),
-                                table[ScheduleLineIndex(1)], table[ScheduleLineIndex(12)], " ", " "}));
+    QCOMPARE(tail,
+             (QStringList{QString::fromUtf8(kScheduleHeader1), QString::fromUtf8(kScheduleHeader2),
+                          table[ScheduleLineIndex(1)], table[ScheduleLineIndex(12)], " ", " "}));
 }
 
 void InstalmentFormTest::printButtonBuildsTheReportFirst() {

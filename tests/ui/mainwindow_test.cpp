@@ -68,8 +68,9 @@ void MainWindowTest::ShowProgram(ProblemSink& problems) {
 }
 
 void MainWindowTest::OpenAndCloseGuide() {
-    const bool closed = WithModal([&] { Action("Vejledning1")->trigger(); },
-                                  [](QWidget* modal) { modal->findChild<QPushButton*>("OKBtn")->click(); });
+    const bool closed =
+        WithModal([&] { Action("Vejledning1")->trigger(); },
+                  [](QWidget* modal) { modal->findChild<QPushButton*>("OKBtn")->click(); });
     QVERIFY(closed);
     QVERIFY(WaitUntilActive(&program_->Form1));
 }
@@ -138,7 +139,10 @@ void MainWindowTest::headingDialogClosingClearsCalcBlocked() {
     program_->calc.CalcBlocked = true;
     form1.setWindowTitle("changed");
     const bool closed = WithModal(
-        [&] { QTest::mouseClick(program_->Form4.findChild<QToolButton*>("SpeedButton2"), Qt::LeftButton); },
+        [&] {
+            QTest::mouseClick(program_->Form4.findChild<QToolButton*>("SpeedButton2"),
+                              Qt::LeftButton);
+        },
         [&](QWidget* modal) {
             QCOMPARE(modal, static_cast<QWidget*>(&program_->Overskrif));
             QVERIFY(program_->calc.CalcBlocked);
@@ -286,13 +290,17 @@ void MainWindowTest::frequencyItemsSelectTheFrequency_data() {
     QTest::addColumn<int>("perYear");
     QTest::addColumn<QString>("frequencyText");
     QTest::newRow("1 ydelse") << "N1ydelseprr2" << 1 << 1
-                              << QString::fromUtf8("1 ydelse pr. år     1 rentetilskrivning  pr. år");
+                              << QString::fromUtf8(
+                                     "1 ydelse pr. år     1 rentetilskrivning  pr. år");
     QTest::newRow("2 ydelser") << "N1ydelseprr3" << 2 << 2
-                               << QString::fromUtf8("2 ydelser pr. år     2 rentetilskrivninger  pr. år");
+                               << QString::fromUtf8(
+                                      "2 ydelser pr. år     2 rentetilskrivninger  pr. år");
     QTest::newRow("4 ydelser") << "N4ydelserprr2" << 3 << 4
-                               << QString::fromUtf8("4 ydelser pr. år     4 rentetilskrivninger  pr. år");
+                               << QString::fromUtf8(
+                                      "4 ydelser pr. år     4 rentetilskrivninger  pr. år");
     QTest::newRow("12 ydelser") << "N12ydelserprr2" << 4 << 12
-                                << QString::fromUtf8("12 ydelser pr. år     12 rentetilskrivninger  pr. år");
+                                << QString::fromUtf8(
+                                       "12 ydelser pr. år     12 rentetilskrivninger  pr. år");
 }
 
 void MainWindowTest::frequencyItemsSelectTheFrequency() {
@@ -334,8 +342,10 @@ void MainWindowTest::ctrlPPrintsFromInsideTheForm() {
 void MainWindowTest::helpItemsOpenTheirWindows_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Vejledning") << "Vejledning1" << "Vejledning";
-    QTest::newRow("Om programmet") << "Omprogrammet2" << "Om programmet";
+    QTest::newRow("Vejledning") << "Vejledning1"
+                                << "Vejledning";
+    QTest::newRow("Om programmet") << "Omprogrammet2"
+                                   << "Om programmet";
 }
 
 // The window opens modally; when it closes, the main window is active again

@@ -24,7 +24,8 @@ inline bool ExecWith(QDialog& dialog, const std::function<void()>& steps) {
         if (!closedBySteps) dialog.done(QDialog::Rejected);
     });
     dialog.exec();
-    if (QWidget* owner = dialog.parentWidget(); owner && owner->isVisible()) WaitUntilActive(owner->window());
+    if (QWidget* owner = dialog.parentWidget(); owner && owner->isVisible())
+        WaitUntilActive(owner->window());
     return closedBySteps;
 }
 
@@ -45,7 +46,8 @@ inline bool ActivateAnotherAndBack(QWidget& window) {
 // Runs `open` (which shows some modal window and returns when it closes) with
 // `steps` run inside the modal window once it is active; closes it if the
 // steps did not. Tells whether the steps closed it.
-inline bool WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& steps) {
+inline bool WithModal(const std::function<void()>& open,
+                      const std::function<void(QWidget*)>& steps) {
     bool closedBySteps = false;
     QObject context;  // cancels the steps when `open` shows nothing
     QTimer::singleShot(0, &context, [&] {

@@ -28,7 +28,8 @@ void SplashTest::embeddedPictureDecodes() {
 static qsizetype ScanDataStart(const QByteArray& jpeg) {
     const qsizetype sos = jpeg.indexOf(QByteArray("\xFF\xDA", 2));
     if (sos < 0) return -1;
-    const int length = (static_cast<unsigned char>(jpeg[sos + 2]) << 8) | static_cast<unsigned char>(jpeg[sos + 3]);
+    const int length = (static_cast<unsigned char>(jpeg[sos + 2]) << 8) |
+                       static_cast<unsigned char>(jpeg[sos + 3]);
     return sos + 2 + length;
 }
 
@@ -107,7 +108,8 @@ void SplashTest::oversizedPictureIsRefused() {
 
 void SplashTest::largestAllowedPictureDecodes() {
     for (const QSize size : {QSize(4096, 8), QSize(8, 4096)}) {
-        const std::optional<QImage> picture = DecodeJpeg(EncodedPicture(size.width(), size.height()));
+        const std::optional<QImage> picture =
+            DecodeJpeg(EncodedPicture(size.width(), size.height()));
         QVERIFY(picture.has_value());
         QCOMPARE(picture->size(), size);
     }
