@@ -146,7 +146,7 @@ void ReportWiringTest::headingReachesTheCopiedReport() {
 void ReportWiringTest::headingReachesThePrintedReport_data() {
     QTest::addColumn<QString>("trigger");
     QTest::newRow("toolbar") << "SpeedButton1";
-    QTest::newRow("menu, Ctrl+P") << "Udskriv1";
+    QTest::newRow("menu") << "Udskriv1";
 }
 
 // Printed to a PDF file chosen in the print dialog, as a user would.
