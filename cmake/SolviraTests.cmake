@@ -1,5 +1,5 @@
 # How Solvira's tests are registered: every run has a time limit, a label
-# (engine, ui, output) for `ctest -L`, and a fixed locale.
+# (engine, ui, output, system, install) for `ctest -L`, and a fixed locale.
 
 # Under the sanitizers: the stricter checks, which cost little here, and a
 # stack trace with every report. LeakSanitizer finds no leak in Qt or the

@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool xclip poppler-utils imagemagick locales
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
   qt6-translations-l10n
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-dev clang-format
   desktop-file-utils appstream
 )
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes a picture of the instalment form under Xvfb after a computed payment
 # with the whole table shown: a look at the form as a user sees it.
-# Usage: form_screenshot.sh PATH-TO-SOLVIRA OUTPUT.png
+# Usage: screenshot.sh PATH-TO-SOLVIRA OUTPUT.png
 set -uo pipefail
 source "$(dirname "$0")/../tests/system/xvfb_session.sh"
 

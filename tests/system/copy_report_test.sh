@@ -11,16 +11,10 @@ need_tools Xvfb xdotool xclip
 start_xvfb
 start_program "$1"
 
-# Reads the clipboard as text into `clipboard` until it is non-empty and
-# differs from `before`, at most 50 times 0.1 s apart; false if it never does.
+# Reads the clipboard as text into `clipboard`; true when it holds text that
+# differs from `before`.
 read_new_clipboard() {
-    local before=$1 try
-    for try in $(seq 50); do
-        clipboard=$(xclip -o -selection clipboard 2>/dev/null) &&
-            [[ -n "$clipboard" && "$clipboard" != "$before" ]] && return 0
-        sleep 0.1
-    done
-    return 1
+    clipboard=$(xclip -o -selection clipboard 2>/dev/null) && [[ -n "$clipboard" && "$clipboard" != "$1" ]]
 }
 
 choose_twelve_payments_a_year
@@ -45,7 +39,7 @@ expected=(
 )
 
 clipboard=
-read_new_clipboard ""
+poll 50 read_new_clipboard ""
 expect_running
 [[ -n "$clipboard" ]] || fail "the clipboard holds no text 5 s after the copy button was pressed"
 
@@ -81,7 +75,7 @@ table_start=(
 )
 last_row="    12 $(amount 10661.88) $(amount 661.86) $(amount 0.00)"
 
-read_new_clipboard "$first_copy" ||
+poll 50 read_new_clipboard "$first_copy" ||
     fail "5 s after the second copy the clipboard still holds the first report (or no text):
 $clipboard"
 mapfile -t actual <<<"$clipboard"

@@ -16,6 +16,17 @@ visible_windows() {
     xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null
 }
 
+# Sets `dialog` to the first visible window whose title matches `pattern`.
+find_dialog() {
+    dialog=$(visible_windows "$1" | head -n 1)
+    [[ -n "$dialog" ]]
+}
+
+# The window `id` whose title matched `pattern` is no longer shown.
+window_gone() {
+    ! visible_windows "$1" | grep -qx "$2"
+}
+
 has_keyboard() {
     [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]
 }
@@ -37,12 +48,7 @@ close_problem_boxes() {
         poll 50 has_keyboard "$box" ||
             fail "problem box $((boxes + 1)) did not get the keyboard (focus: $(xdotool getwindowfocus 2>&1))"
         xdotool key Return
-        local try
-        for try in $(seq 50); do
-            visible_windows '^Ups $' | grep -qx "$box" || break
-            sleep 0.1
-        done
-        visible_windows '^Ups $' | grep -qx "$box" && fail "Enter did not close problem box $((boxes + 1))"
+        poll 50 window_gone '^Ups $' "$box" || fail "Enter did not close problem box $((boxes + 1))"
         (( ++boxes ))
         (( boxes < 10 )) || fail "more than ten problem boxes in a row"
     done
@@ -52,22 +58,13 @@ close_problem_boxes() {
 # Ctrl+P must open the print dialog, with Qt's Danish title; it is closed
 # again with Esc.
 expect_ctrl_p_prints() {
-    local what=$1 dialog= try
+    local what=$1
     xdotool key ctrl+p
-    for try in $(seq 50); do
-        dialog=$(visible_windows '^(Udskriv|Print)$' | head -n 1)
-        [[ -n "$dialog" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$dialog" ]] || fail "after $what, Ctrl+P opened no print dialog (window with the keyboard focus: $(xdotool getwindowfocus 2>&1))"
+    poll 50 find_dialog '^(Udskriv|Print)$' || fail "after $what, Ctrl+P opened no print dialog (window with the keyboard focus: $(xdotool getwindowfocus 2>&1))"
     [[ "$(xdotool getwindowname "$dialog")" == Udskriv ]] ||
         fail "the print dialog is titled '$(xdotool getwindowname "$dialog")', not 'Udskriv': Qt's texts are not Danish"
     xdotool key Escape
-    for try in $(seq 50); do
-        visible_windows '^(Udskriv|Print)$' | grep -qx "$dialog" || break
-        sleep 0.1
-    done
-    visible_windows '^(Udskriv|Print)$' | grep -qx "$dialog" && fail "Esc did not close the print dialog"
+    poll 50 window_gone '^(Udskriv|Print)$' "$dialog" || fail "Esc did not close the print dialog"
     poll 50 has_keyboard "$wid" ||
         fail "the main window did not get the keyboard back after the print dialog (focus: $(xdotool getwindowfocus 2>&1))"
     expect_running
@@ -78,6 +75,9 @@ choose_twelve_payments_a_year
 enter_fields 1.5 20000,
 close_problem_boxes
 (( boxes >= 2 )) || fail "expected two problem boxes for the count '20000,', got $boxes"
+# The refused count keeps the keyboard in its box.
+poll 50 is_focused "text: Antal ydelser" ||
+    fail "after the boxes for the count the count's box has no focus (focus: $(focused_control))"
 expect_ctrl_p_prints "$boxes problem boxes for a refused count"
 
 # OK with two refused fields: a box for each of them.

@@ -133,17 +133,18 @@ enter_fields() {
     expect_running
 }
 
+# Sets `position` to the screen centre of the shown button named `name`.
+find_button() {
+    position=$(ask_accessible button "$1" "$2")
+}
+
 # Clicks the centre of the shown button whose accessible name is `name` (its
 # tooltip), where the accessibility tree places it on the screen.
 click_toolbar_button() {
-    local name=$1 width position=
+    local name=$1 width
     width=$(xdotool getwindowgeometry --shell "$wid" | sed -n 's/^WIDTH=//p')
-    local try
-    for try in $(seq 50); do
-        position=$(ask_accessible button "$name" "$width") && break
-        sleep 0.1
-    done
-    [[ -n "$position" ]] || fail "no shown button named '$name' in the program's accessibility tree"
+    poll 50 find_button "$name" "$width" ||
+        fail "no shown button named '$name' in the program's accessibility tree"
     xdotool mousemove $position click 1
     expect_running
 }
