@@ -31,11 +31,10 @@
 //
 // The smaller the rate, the more the error of expl weighs against the step
 // between neighbouring present values: about 1.4e-9 / r candidates before the
-// settling point are evaluated (some four thousand at 3.7e-13 per term, about
-// the smallest rate a rate search carries over), and below about 10^-17 per
-// term every candidate. Outside the range where no intermediate value can overflow
-// or underflow (a payment beyond 10^1000 or below 10^-1000, a rate above 10^30
-// per term) nothing is skipped either.
+// settling point are evaluated (some four thousand at 3.7e-13 per term), and
+// below about 10^-17 per term every candidate. Outside the range where no
+// intermediate value can overflow or underflow (a payment beyond 10^1000 or
+// below 10^-1000, a rate above 10^30 per term) nothing is skipped either.
 
 namespace {
 

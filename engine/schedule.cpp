@@ -14,23 +14,13 @@ namespace {
 // The longest course that gets a table: 1000 payments.
 bool TooLongForTable(std::int32_t n) { return std::int64_t{n} / 5 + n + 9 >= 1210; }
 
-// Where a piece of text stands in a line.
-struct Span {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-};
-
-// A payment's row, written into one buffer; `totalText` receives where its
-// total stands, for the summary that repeats it.
-std::string Row(std::int32_t k, long double total, long double interest, long double balance,
-                Span& totalText) {
+// A payment's row, written into one buffer.
+std::string Row(std::int32_t k, long double total, long double interest, long double balance) {
     std::string row;
     row.reserve(kScheduleRowLength);
     AppendIntText(row, k, 6);
     row += ' ';
-    totalText.begin = row.size();
     AppendAmount(row, total);
-    totalText.end = row.size();
     row += ' ';
     AppendAmount(row, interest);
     row += ' ';
@@ -71,8 +61,7 @@ void Calculator::BuildScheduleTable() {
     // It is held as a double, not extended: the last row's total and interest,
     // and the summary lines that repeat them, are the figures of that rounding.
     double f = 0;
-    std::size_t lastRow = 0;
-    Span lastTotal;
+    long double lastTotal = 0;
     long double lastInterest = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
         const long double l = RemainingBalance(k, d, r, c);
@@ -89,9 +78,9 @@ void Calculator::BuildScheduleTable() {
             interest = c * k - (d - l);
             balance = l;
         }
+        lastTotal = total;
         lastInterest = interest;
-        lastRow = TableLines.size();
-        TableLines.push_back(Row(k, total, interest, balance, lastTotal));
+        TableLines.push_back(Row(k, total, interest, balance));
         if (k < n && k % 5 == 0) TableLines.push_back(" ");
         // Past this growth the amounts no longer mean anything to a reader.
         if (TooLarge) break;
@@ -99,9 +88,8 @@ void Calculator::BuildScheduleTable() {
 
     // A last payment that differs from the others changes the totals.
     if (fabsl(f - c) >= 0.005L && fabsl(f) > 0.005L) {
-        const std::string& row = TableLines[lastRow];
-        TotalSummary = TotalSummaryText(
-            WithoutLeadingSpaces(row.substr(lastTotal.begin, lastTotal.end - lastTotal.begin)));
+        // The total as its row shows it.
+        TotalSummary = TotalSummaryText(WithoutLeadingSpaces(FormatAmount(lastTotal)));
         LastPaymentSummary = LastPaymentSummaryText(WithoutLeadingSpaces(RealToText(f, 12, 2)));
         InterestSummary =
             InterestSummaryText(WithoutLeadingSpaces(RealToText(lastInterest, 12, 2)));

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 
 #include "engine/calculator.h"
 #include "engine/count_search.h"
@@ -73,7 +72,8 @@ void Calculator::FailSolve(const char* message) {
 // stays finite and every search short: the count search settles after at most
 // about 690 000 candidates, at 0.001 % per term. Beyond them a computed
 // principal taken over and multiplied round after round grows without bound,
-// and a rate far below 0.001 % makes the count search run for minutes.
+// and at a rate far below 0.001 % the count search has billions of candidates
+// to go through.
 bool Calculator::InputsWithinLimits(std::int32_t target) const {
     for (std::int32_t k = FIELD_RATE; k <= FIELD_PRINCIPAL; ++k) {
         if (k != target && !WithinLimits(Fields[k])) return false;

@@ -164,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{"HundredPercent", 1, 100, kLastCount},
         BoundaryCase{"ThousandPercent", 10, 5, kLastCount},
         BoundaryCase{"HighestRate", 100, 10000000, kLastCount},
-        // Rates carried over from a rate search, far below what can be typed.
+        // Rates far below what the solver lets through: the search itself asks
+        // only for r > 0 and P > 0.
         BoundaryCase{"CarriedTenThousandthPercent", 1e-6L, 1, 100000},
         BoundaryCase{"CarriedMillionthPercent", 1e-8L, 100, 50000},
         BoundaryCase{"CarriedRateNearZero", 2.5e-13L, 10000000, 50000},
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         // of neighbouring counts differ by a few units only.
         BoundaryCase{"RateOfFewUnitsInTheLastPlace", 3e-19L, 50, 20000},
         BoundaryCase{"RateOfOneUnitInTheLastPlace", 5.5e-20L, 50, 20000},
-        // Amounts beyond what the fields take, carried over from solves.
+        // Amounts beyond what the fields take, likewise.
         BoundaryCase{"HugePayment", 0.05L, 1e1200L, kLastCount},
         BoundaryCase{"TinyPayment", 0.05L, 1e-1200L, kLastCount},
         BoundaryCase{"LargeCarriedPayment", 0.001L, 7.3e15L, kLastCount}),

@@ -283,6 +283,21 @@ TEST_F(FormActions, ANewFrequencyCountsNoExit) {
     }
 }
 
+// The principal's box is not read when a new frequency makes the principal
+// the target again: a text there that its limits refuse gives no problem box.
+TEST_F(FormActions, ANewFrequencyLeavesThePrincipalsBoxUnread) {
+    for (int oldTarget : {FIELD_RATE, FIELD_COUNT, FIELD_PAYMENT}) {
+        SCOPED_TRACE("old target " + std::to_string(oldTarget));
+        calc.TargetField = oldTarget;
+        form.checkedRadio = oldTarget;
+        form.edits = {"", "1", "12", "888.49", "20000000", ""};
+        rig.problems.shown.clear();
+        calc.SelectFrequency();
+        EXPECT_TRUE(rig.problems.shown.empty());
+        EXPECT_EQ(form.checkedRadio, 4);
+    }
+}
+
 // The user had chosen the count or the payment as target and typed a value
 // when a new frequency is chosen: the three values typed then give no problem
 // box before the third, which computes the principal.

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/calculator.h"
-#include "engine/number_text.h"
 #include "engine/schedule_layout.h"
 #include "tests/support/fake_form.h"
 #include "tests/support/loan_setup.h"

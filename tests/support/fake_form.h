@@ -30,9 +30,7 @@ public:
     void FocusEdit(Box box) override {
         const int b = Number(box);
         log.push_back("FocusEdit " + std::to_string(b));
-        const int old = focus;
-        focus = b;
-        if (old >= 1 && old <= 4 && old != b) calc_.ExitField(old);
+        MoveFocus(b);
         selected = b;
     }
     void SelectEditText(Box box) override {
@@ -59,10 +57,7 @@ public:
     void CheckTarget(Field field) override {
         const int k = Number(field);
         log.push_back("CheckTarget " + std::to_string(k));
-        if (checkedRadio != k) {
-            checkedRadio = k;
-            calc_.ChooseTarget(k);
-        }
+        CheckRadio(k);
     }
     void SetTitles(const std::string& title, const std::string& frequency) override {
         log.push_back("SetTitles '" + title + "' '" + frequency + "'");
@@ -89,31 +84,20 @@ public:
     // A radio button chosen by the user: the box with the focus runs its exit
     // handling first, then the click handling when the button was not checked.
     void ClickRadio(int k) {
-        const int old = focus;
-        focus = 0;
-        if (old >= 1 && old <= 4) calc_.ExitField(old);
-        if (checkedRadio != k) {
-            checkedRadio = k;
-            calc_.ChooseTarget(k);
-        }
+        MoveFocus(0);
+        CheckRadio(k);
     }
 
     // The user clicks into box k (the box that had the focus runs its exit
     // handling) and types `text` over what it shows.
     void Type(int box, const std::string& text) {
-        if (focus != box) {
-            const int old = focus;
-            focus = box;
-            if (old >= 1 && old <= 4) calc_.ExitField(old);
-        }
+        MoveFocus(box);
         edits[box] = text;
     }
 
     // A click on OK: the button takes the focus, then solves.
     void ClickOk() {
-        const int old = focus;
-        focus = 0;
-        if (old >= 1 && old <= 4) calc_.ExitField(old);
+        MoveFocus(0);
         calc_.SolveFromFields();
     }
 
@@ -131,6 +115,20 @@ public:
     bool shown = false;
 
 private:
+    // The focus moves to box `to` (0: a control that is no box); the field's
+    // box that loses it runs its exit handling after the move.
+    void MoveFocus(int to) {
+        const int old = focus;
+        focus = to;
+        if (old >= 1 && old <= 4 && old != to) calc_.ExitField(old);
+    }
+    // Checking a button that was not checked runs its click handling.
+    void CheckRadio(int k) {
+        if (checkedRadio != k) {
+            checkedRadio = k;
+            calc_.ChooseTarget(k);
+        }
+    }
     template <typename Control>
     static int Number(Control control) {
         return static_cast<int>(control);
