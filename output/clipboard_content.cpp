@@ -19,9 +19,9 @@ QString PreformattedBlock(LineList::const_iterator begin, LineList::const_iterat
            QStringLiteral("</pre>\n");
 }
 
-QString Cell(const QString& text, bool number) {
-    return number ? QStringLiteral("<td align=\"right\">%1</td>").arg(text.toHtmlEscaped())
-                  : QStringLiteral("<td>%1</td>").arg(text.toHtmlEscaped());
+// A cell of the payment rows: every value is a number, right-aligned.
+QString Cell(const QString& text) {
+    return QStringLiteral("<td align=\"right\">%1</td>").arg(text.toHtmlEscaped());
 }
 
 // One line of the table view as a table row: a payment row has four values,
@@ -31,10 +31,10 @@ QString TableRow(const std::string& line, const std::vector<std::string>& fields
     if (fields.empty()) return {};
     QString cells;
     if (fields.size() == kTableColumns) {
-        for (const std::string& field : fields) cells += Cell(QString::fromStdString(field), true);
+        for (const std::string& field : fields) cells += Cell(QString::fromStdString(field));
     } else if (fields.size() == 2) {
-        cells = Cell(QString::fromStdString(fields[0]), true) + Cell({}, true) + Cell({}, true) +
-                Cell(QString::fromStdString(fields[1]), true);
+        cells = Cell(QString::fromStdString(fields[0])) + Cell({}) + Cell({}) +
+                Cell(QString::fromStdString(fields[1]));
     } else {
         cells = QStringLiteral("<td colspan=\"%1\">%2</td>")
                     .arg(kTableColumns)

@@ -18,7 +18,7 @@ void ReportActions::Build() {
 void ReportActions::Print() {
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QWidget& owner = parts_.DialogOwner();
-    if (PrintReportLines(*printer_, &owner, calc_.ReportLines, parts_.HiddenMemo().font()) ==
+    if (PrintReportLines(*printer_, &owner, report_.lines, parts_.HiddenMemo().font()) ==
         PrintResult::PrinterFailed) {
         calc_.ShowProblem("Udskrivningen kunne ikke startes");
     }

@@ -36,7 +36,7 @@ public:
 
     // Builds the report afresh into calc.ReportLines, with where its table stands.
     void Build();
-    // Prints calc.ReportLines through the print dialog; callers build first.
+    // Prints the last built report through the print dialog; callers build first.
     void Print();
     // Copies the last built report to the clipboard.
     void Copy();

@@ -15,7 +15,8 @@ public:
     explicit TAboutBox(QWidget* owner);
     ~TAboutBox() override;
 
-    // The caption of the Version label; it also ends the main window's title.
+    // The caption of the Version label, kVersionText, which also ends the main
+    // window's title.
     QString VersionText() const;
 
 protected:

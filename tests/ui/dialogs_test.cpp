@@ -30,6 +30,7 @@ private slots:
     void escLeavesGuideAndAboutBoxOpen();
 
     void aboutBoxTexts();
+    void smallWindowFrames();
 
 private:
     QWidget* owner_ = nullptr;
@@ -276,6 +277,30 @@ void DialogsTest::aboutBoxTexts() {
     });
     QVERIFY(closed);
     QCOMPARE(about.result(), int(QDialog::Accepted));
+}
+
+// A title bar with a close box and no minimize or maximize box; the about box
+// alone has a fixed dialog frame.
+void DialogsTest::smallWindowFrames() {
+    Calculator calc;
+    TOverskrif heading(owner_);
+    TForm5 guide(calc, owner_);
+    TAboutBox about(owner_);
+    const struct {
+        QDialog* window;
+        bool fixedFrame;
+    } windows[] = {{&heading, false}, {&guide, false}, {&about, true}};
+    for (const auto& [window, fixedFrame] : windows) {
+        const Qt::WindowFlags flags = window->windowFlags();
+        const QByteArray name = window->metaObject()->className();
+        QVERIFY2(flags.testFlag(Qt::Dialog), name);
+        QVERIFY2(flags.testFlag(Qt::CustomizeWindowHint), name);
+        QVERIFY2(flags.testFlag(Qt::WindowTitleHint), name);
+        QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), name);
+        QVERIFY2(!flags.testFlag(Qt::WindowMinimizeButtonHint), name);
+        QVERIFY2(!flags.testFlag(Qt::WindowMaximizeButtonHint), name);
+        QCOMPARE(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint), fixedFrame);
+    }
 }
 
 QTEST_MAIN(DialogsTest)

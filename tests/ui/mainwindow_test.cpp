@@ -101,6 +101,7 @@ void MainWindowTest::titleAndCalcBlockedFollowActivation() {
 // active again; the table stays blocked.
 void MainWindowTest::problemBoxClosingKeepsCalcBlocked() {
     ShowProgram(boxes_);
+    boxes_.SetOwner(program_->Form1);
     TForm1& form1 = program_->Form1;
     TForm4& form4 = program_->Form4;
     Action("N12ydelserprr2")->trigger();
