@@ -1,13 +1,13 @@
 // What a screen reader reads: every control of the instalment form and of the
 // three small windows has an accessible name, from its caption or its hint.
 #include <QAccessible>
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 #include <memory>
 
 #include "tests/support/fake_form.h"
+#include "tests/ui/program_start.h"
 #include "ui/program.h"
 
 namespace {
@@ -57,14 +57,8 @@ private:
 // shows its text.
 void AccessibilityTest::init() {
     program_ = std::make_unique<Program>(problems_);
-    program_->Form1.show();
-    program_->Form1.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&program_->Form1));
-    program_->Form1.findChild<QAction*>("N12ydelserprr2")->trigger();
-    for (const char* text : {"1", "12", "888.49"}) {
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
+    QVERIFY(StartTwelvePaymentsAYear(*program_));
+    EnterEach({"1", "12", "888.49"});
     QVERIFY(program_->Form4.findChild<QLabel*>("Label7")->isVisible());
     QVERIFY(problems_.shown.empty());
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
+#include <initializer_list>
 
 #include "ui/program.h"
 
@@ -17,4 +18,13 @@ inline bool StartTwelvePaymentsAYear(Program& program) {
     program.Form1.findChild<QAction*>(QStringLiteral("N12ydelserprr2"))->trigger();
     const auto* rate = program.Form4.findChild<QLineEdit*>(QStringLiteral("Edit1"));
     return QTest::qWaitFor([rate] { return QApplication::focusWidget() == rate; });
+}
+
+// Types each text into the box that has the focus and presses Enter after it,
+// as a user fills the fields in turn.
+inline void EnterEach(std::initializer_list<const char*> texts) {
+    for (const char* text : texts) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(text));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
 }

@@ -68,11 +68,6 @@ private:
         if (!child) qFatal("no control %s", name);
         return child;
     }
-    void TypeAndEnter(const char* box, const QString& text) {
-        auto* edit = Child<QLineEdit>(program_->Form4, box);
-        QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Return);
-    }
     // Types the heading into the heading dialog that the toolbar opens and
     // confirms it with "OK".
     void ConfirmHeading(const QString& heading) {
@@ -121,9 +116,7 @@ void ReportWiringTest::init() {
     problems_.shown.clear();
     program_ = std::make_unique<Program>(problems_);
     QVERIFY(StartTwelvePaymentsAYear(*program_));
-    TypeAndEnter("Edit1", QStringLiteral("1"));
-    TypeAndEnter("Edit2", QStringLiteral("12"));
-    TypeAndEnter("Edit3", QStringLiteral("888.49"));
+    EnterEach({"1", "12", "888.49"});
     QCOMPARE(Child<QLineEdit>(program_->Form4, "Edit4")->text(), QStringLiteral("10000.02"));
     ConfirmHeading(kHeading);
 }

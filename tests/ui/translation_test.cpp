@@ -168,10 +168,7 @@ void TranslationTest::printDialogIsDanish() {
 
 void TranslationTest::numbersKeepThePoint() {
     StartProgram(problems_);
-    for (const char* text : {"1", "12", "888,49"}) {
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    }
+    EnterEach({"1", "12", "888,49"});
     QCOMPARE(Edit(3)->text(), QStringLiteral("888.49"));
     QCOMPARE(Edit(4)->text(), QStringLiteral("10000.02"));
     QVERIFY(program_->Form4.findChild<QLabel*>("Label7")->text().contains("12.68 %"));
