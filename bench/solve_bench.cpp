@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "bench/plain_count_search.h"
 #include "bench/time_beside.h"
 #include "engine/calculator.h"
 #include "engine/formulas.h"
@@ -53,13 +54,7 @@ BENCHMARK(PresentValueRecorded)->UseManualTime()->Unit(benchmark::kMicrosecond);
 constexpr long double kLowestRate = 0.001L;
 
 std::int64_t SettlingCandidates() {
-    const long double r = kLowestRate / 100;
-    long double previous = 0;
-    for (std::int32_t k = 1;; ++k) {
-        const long double V = formula::PresentValue(k, r, 1).value;
-        if (fabsl(V - previous) / V < 1e-8L) return k;
-        previous = V;
-    }
+    return SearchEveryCandidate(kLowestRate / 100, 1, 10000000).lastCandidate;
 }
 
 // The solver beside the calls of the search that tried every candidate:
