@@ -10,12 +10,12 @@
 // Write x = ln(1 + r) as the extended value the search takes, M = P / r, and
 // for a real k w(k) = 1 - e^(-x k) and dw(k) = w(k) - w(k - 1) = e^(-x k) (e^x - 1).
 // w grows with k and dw shrinks. The computed V_k is M (1 - 1/G) times four
-// rounding factors, with G = expl(L) and L = x k rounded. With expl within
-// 2^-58 of e^L relatively (glibc's is within about 1 ulp, 2^-63),
+// rounding factors, with G = Exp(L) and L = x k rounded. With Exp within
+// 2^-58 of e^L relatively (it is correctly rounded, within 2^-64),
 //   M (w(k) (1 - kRelative) - kAbsolute (1 + kRelative)) <= V_k
 //                                      <= M (w(k) + kAbsolute) (1 + kRelative),
 // kRelative covering the five roundings (of L, G - 1, the product and the two
-// quotients) and kAbsolute the error of expl. So for every k <= b:
+// quotients) and kAbsolute the error of Exp. So for every k <= b:
 //   V_k <= M (w(b) + kAbsolute) (1 + kRelative),
 //   V_k - V_(k-1) >= M (dw(b) - 2 kRelative w(b) - 2 kAbsolute (1 + kRelative)),
 // and the stop ratio |V_k - V_(k-1)| / V_k, with its two roundings, is at least
@@ -24,12 +24,14 @@
 // When A exceeds the first bound and the ratio's bound exceeds 1e-8, no
 // candidate up to b stops the search: none reaches the principal, none has
 // settled, and none trips the guard when b is below the first that does.
-// SafeUpTo(b) tests exactly this, on values formed with logl, expl and expm1l
-// and widened by kSafety, which is far more than their errors. The largest b
-// it accepts is found by halving; from b + 1 on every candidate is evaluated
-// as the plain search evaluates it, so the stop found is the same.
+// SafeUpTo(b) tests exactly this, on values formed with the C library's expl
+// and expm1l and widened by kSafety, which is far more than their errors: they
+// may differ between platforms only in how many candidates are skipped, never
+// in the stop found. The largest b it accepts is found by halving; from b + 1
+// on every candidate is evaluated as the plain search evaluates it, so the
+// stop found is the same.
 //
-// The smaller the rate, the more the error of expl weighs against the step
+// The smaller the rate, the more the error of Exp weighs against the step
 // between neighbouring present values: about 1.4e-9 / r candidates before the
 // settling point are evaluated (some four thousand at 3.7e-13 per term), and
 // below about 10^-17 per term every candidate. Outside the range where no

@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "engine/calculator.h"
+#include "engine/extended_math.h"
 
 namespace formula {
 
 long double GrowthExponent(std::int32_t n, long double r) {
-    return logl(1 + r) * static_cast<long double>(n);
+    return xmath::Ln(1 + r) * static_cast<long double>(n);
 }
 
 bool GrowthGuardTrips(long double L) { return fabsl(L) > 7000; }
@@ -17,7 +18,7 @@ Result GrowthFactorFromExponent(long double L) {
     Result growth;
     growth.tooLarge = L > 21;
     growth.guardTripped = GrowthGuardTrips(L);
-    growth.value = growth.guardTripped ? 1 : expl(L);
+    growth.value = growth.guardTripped ? 1 : xmath::Exp(L);
     return growth;
 }
 

@@ -1,9 +1,10 @@
 #include "engine/readers.h"
 
-#include <charconv>
+#include <cerrno>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
-#include <system_error>
 
 namespace {
 
@@ -28,25 +29,29 @@ std::size_t SkipBlanks(const std::string& text) {
     return i;
 }
 
-// Converts a validated decimal text (digits, optional point and digits, optional
-// exponent; no sign) with rounding to nearest. A result beyond the extended range
-// comes back without a value: a number of magnitude one or more then becomes the
-// largest finite value and a smaller one zero, so typed text can never produce
-// an infinity or a trap.
-long double DecimalValue(const std::string& body, bool atLeastOne) {
-    long double value = 0;
-    const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        return atLeastOne ? std::numeric_limits<long double>::max() : 0.0L;
-    }
-    if (ec != std::errc() || end != body.data() + body.size()) return 0;
+// The value of `digits` x 10^exponent, rounded to nearest. A result beyond the
+// extended range comes back without a value: a number of magnitude one or more
+// then becomes the largest finite value and a smaller one zero, so typed text
+// can never produce an infinity or a trap.
+//
+// strtold is exact in 80 bits on every C library we build with, where
+// std::from_chars for long double is not (MinGW's goes through double). The
+// text handed to it has no decimal point, so the locale cannot change it.
+long double DecimalValue(const std::string& digits, std::int64_t exponent, bool atLeastOne) {
+    const std::string text = digits + 'e' + std::to_string(exponent);
+    errno = 0;
+    char* end = nullptr;
+    const long double value = std::strtold(text.c_str(), &end);
+    const bool outOfRange = errno == ERANGE && (std::isinf(value) || value == 0);
+    if (outOfRange) return atLeastOne ? std::numeric_limits<long double>::max() : 0.0L;
+    if (end != text.c_str() + text.size()) return 0;
     return value;
 }
 
 // The value a malformed real leaves: its mantissa digits as one whole number.
 long double WholeNumberOfDigits(const std::string& digits) {
     if (digits.empty()) return 0;
-    return DecimalValue(digits, true);
+    return DecimalValue(digits, 0, true);
 }
 
 }  // namespace
@@ -61,7 +66,6 @@ RealReading ParseReal(const std::string& text) {
         ++i;
     }
 
-    const std::size_t bodyStart = i;
     std::string mantissaDigits;
     // Counted only to tell an overflow from an underflow: where the first
     // significant digit stands.
@@ -77,11 +81,13 @@ RealReading ParseReal(const std::string& text) {
     }
 
     bool pointSeen = false;
+    std::int64_t fractionDigits = 0;
     if (i < n && text[i] == '.') {
         pointSeen = true;
         ++i;
         while (i < n && IsDigit(text[i])) {
             mantissaDigits += text[i];
+            ++fractionDigits;
             significantSeen = significantSeen || text[i] != '0';
             if (!significantSeen) ++fractionZerosBeforeSignificant;
             ++i;
@@ -119,7 +125,7 @@ RealReading ParseReal(const std::string& text) {
         const std::int64_t leadExponent = significantIntegerDigits > 0
                                               ? significantIntegerDigits - 1 + exponent
                                               : exponent - fractionZerosBeforeSignificant - 1;
-        value = DecimalValue(text.substr(bodyStart), leadExponent >= 0);
+        value = DecimalValue(mantissaDigits, exponent - fractionDigits, leadExponent >= 0);
     }
     return RealReading{negative ? -value : value, 0};
 }

@@ -1,0 +1,73 @@
+#include "engine/extended_math.h"
+
+#include <gtest/gtest.h>
+#include <quadmath.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+namespace {
+
+constexpr long double kInf = std::numeric_limits<long double>::infinity();
+
+// The extended real nearest to a quadruple-precision value (113-bit mantissa,
+// from libquadmath's independent expq and logq), or nothing when that value
+// lies too near a halfway point for quadruple precision to decide.
+bool NearestExtended(__float128 exact, long double& nearest) {
+    nearest = static_cast<long double>(exact);
+    const long double other = exact > static_cast<__float128>(nearest)
+                                  ? std::nextafter(nearest, kInf)
+                                  : std::nextafter(nearest, -kInf);
+    const __float128 halfway =
+        (static_cast<__float128>(nearest) + static_cast<__float128>(other)) / 2;
+    return fabsq(exact - halfway) > fabsq(exact) * static_cast<__float128>(0x1p-100L);
+}
+
+TEST(ExtendedMath, ExactAndLimitValues) {
+    EXPECT_EQ(xmath::Exp(0), 1.0L);
+    EXPECT_EQ(xmath::Ln(1), 0.0L);
+    EXPECT_EQ(xmath::Exp(1), 0x1.5bf0a8b1457695355p+1L);  // e, rounded
+    EXPECT_EQ(xmath::Ln(2), 0x1.62e42fefa39ef358p-1L);    // ln 2, rounded
+    EXPECT_EQ(xmath::Ln(0), -kInf);
+    EXPECT_EQ(xmath::Ln(kInf), kInf);
+    EXPECT_TRUE(std::isnan(xmath::Ln(-1)));
+    EXPECT_TRUE(std::isnan(xmath::Ln(std::nanl(""))));
+    EXPECT_TRUE(std::isnan(xmath::Exp(std::nanl(""))));
+    EXPECT_EQ(xmath::Exp(11357), kInf);
+    EXPECT_EQ(xmath::Exp(-20000), 0.0L);
+    EXPECT_EQ(xmath::Exp(11356.5L), std::exp(11356.5L));
+    EXPECT_EQ(xmath::Ln(std::numeric_limits<long double>::max()),
+              0x1.62e42fefa39ef357p+13L);  // 11356.52340629414394...
+}
+
+// Every argument the loans reach, and then some: e^L for |L| up to the guard
+// at 7000, ln(1 + r) for rates up to 10000 % per term, and ln over the whole
+// range. Each must be the correctly rounded value.
+TEST(ExtendedMath, CorrectlyRoundedAgainstQuadruplePrecision) {
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<long double> unit(0, 1);
+    int undecided = 0;
+    for (int i = 0; i < 300000; ++i) {
+        const long double L = (unit(random) * 2 - 1) * (i % 3 == 0   ? 7000
+                                                        : i % 3 == 1 ? 30
+                                                                     : 0.01L);
+        long double expected = 0;
+        if (NearestExtended(expq(static_cast<__float128>(L)), expected))
+            ASSERT_EQ(xmath::Exp(L), expected) << "e^" << static_cast<double>(L);
+        else
+            ++undecided;
+
+        const long double y = i % 2 == 0 ? 1 + unit(random) * std::pow(10.0L, unit(random) * 10 - 8)
+                                         : std::ldexp(0.5L + unit(random) / 2,
+                                                      static_cast<int>(random() % 32000) - 16000);
+        if (NearestExtended(logq(static_cast<__float128>(y)), expected))
+            ASSERT_EQ(xmath::Ln(y), expected) << "ln " << static_cast<double>(y);
+        else
+            ++undecided;
+    }
+    EXPECT_LE(undecided, 2);
+}
+
+}  // namespace
