@@ -11,6 +11,17 @@ if(SOLVIRA_SANITIZE)
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 
+# The Windows build's tests run under Wine (CMAKE_CROSSCOMPILING_EMULATOR),
+# which passes no variable whose name begins with QT_ to the program but hands
+# WINEQT_X on as QT_X; and Windows' C runtime names the Danish locale its own way.
+if(WIN32)
+  set(SOLVIRA_DANISH_LOCALE Danish_Denmark.1252)
+  set(SOLVIRA_QT_PREFIX WINEQT_)
+else()
+  set(SOLVIRA_DANISH_LOCALE da_DK.UTF-8)
+  set(SOLVIRA_QT_PREFIX QT_)
+endif()
+
 # solvira_add_test(<name> COMMAND <command...> LABELS <labels...>
 #                  [ENVIRONMENT <VAR=value...>] [TIMEOUT <seconds>] [DANISH_RUN])
 # Runs the command as <name> under LC_ALL=C. DANISH_RUN runs it again as
@@ -29,8 +40,8 @@ function(solvira_add_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS "${arg_LABELS}"
     ENVIRONMENT "${c_environment}")
   if(arg_DANISH_RUN)
-    set(danish_environment LANG=da_DK.UTF-8 LC_ALL=da_DK.UTF-8 SOLVIRA_REQUIRE_LOCALE=da_DK.UTF-8
-        ${arg_ENVIRONMENT})
+    set(danish_environment LANG=da_DK.UTF-8 LC_ALL=da_DK.UTF-8
+        SOLVIRA_REQUIRE_LOCALE=${SOLVIRA_DANISH_LOCALE} ${arg_ENVIRONMENT})
     add_test(NAME ${name}_danish COMMAND ${arg_COMMAND})
     set_tests_properties(${name}_danish PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS "${arg_LABELS};locale"
       ENVIRONMENT "${danish_environment}")
@@ -49,5 +60,5 @@ function(solvira_add_qt_test name)
     set(danish_run DANISH_RUN)
   endif()
   solvira_add_test(${name} COMMAND ${name} LABELS ${arg_LABELS} TIMEOUT ${arg_TIMEOUT} ${danish_run}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+    ENVIRONMENT "${SOLVIRA_QT_PREFIX}QPA_PLATFORM=offscreen" "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
 endfunction()

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Tests the Windows build of Solvira under Wine, on an Xvfb display of its own
+# and in a fresh Wine prefix (scripts/build-windows.sh builds it and runs this):
+#   1. the engine tests (C and Danish locale) and the Qt Test executables;
+#   2. the same 20 000 pseudo-random loans through the Linux and the Windows
+#      engine: every text must be equal;
+#   3. the installer, run silently, then the installed program driven with
+#      xdotool beside the Linux program: the copied reports must be equal byte
+#      for byte; a screenshot of the installed program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/windows/common.sh
+source tests/system/xvfb_session.sh
+
+need_tools wine wineboot xdotool xclip import
+[[ -f "$solvira_build/ui/solvira.exe" ]] || fail "no Windows build in $solvira_build: run scripts/build-windows.sh"
+installer=$(ls "$out"/Solvira-*-setup.exe 2>/dev/null | head -n 1)
+[[ -n "$installer" ]] || fail "no installer in $out: run scripts/build-windows.sh"
+
+start_xvfb
+export WINEPREFIX="$session_dir/wine" WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko installer dialogs in a fresh prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot -i >/dev/null 2>&1 || fail "wineboot could not prepare a Wine prefix"
+# A Windows machine has "Courier New"; Wine maps it to the metric twin that
+# stands in for it on Linux too.
+for font in "Courier New" Courier; do
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /t REG_SZ /d "Liberation Mono" /f \
+        >/dev/null 2>&1 || fail "could not map $font to Liberation Mono"
+done
+# The test executables find Qt and the MinGW runtime here; Qt's Danish texts
+# where the Qt build looks for its translations.
+mingw_runtime=$(dirname "$($triplet-gcc-posix -print-libgcc-file-name)")
+export WINEPATH="$(winepath -w "$qt_prefix/bin");$(winepath -w "$mingw_runtime");$(winepath -w "/usr/$triplet/lib")"
+mkdir -p "$qt_prefix/translations"
+cp /usr/share/qt6/translations/qtbase_da.qm "$qt_prefix/translations/"
+
+echo "== Tests of the Windows build under Wine"
+# Left out on Windows, each for a reason given in README.md: they print through
+# Qt's own print dialog, which Windows replaces by its native one.
+excluded="^(printing_test|report_wiring_test)$"
+ctest --test-dir "$solvira_build" --output-on-failure --timeout 600 -E "$excluded" ||
+    fail "tests failed under Wine"
+
+echo "== The same loans on Linux and on Windows"
+linux_build="$root/build"
+cmake -S "$root" -B "$linux_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+cmake --build "$linux_build" -j"$jobs" --target loan_texts solvira
+loans=20000
+"$linux_build/tests/engine/loan_texts" "$loans" >"$session_dir/loans-linux.txt"
+wine "$solvira_build/tests/engine/loan_texts.exe" "$loans" | tr -d '\r' >"$session_dir/loans-windows.txt"
+if ! cmp -s "$session_dir/loans-linux.txt" "$session_dir/loans-windows.txt"; then
+    diff "$session_dir/loans-linux.txt" "$session_dir/loans-windows.txt" | head -n 20 >&2
+    fail "the Windows engine shows other texts than the Linux engine ($(diff "$session_dir/loans-linux.txt" \
+        "$session_dir/loans-windows.txt" | grep -c '^<') of $loans loans differ)"
+fi
+echo "$loans loans: every text equal"
+
+echo "== Installer"
+wine "$installer" /S || fail "the installer failed"
+installed="$WINEPREFIX/drive_c/users/$USER/AppData/Local/Programs/Solvira"
+[[ -n "${USER:-}" ]] || installed="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Solvira"
+start_menu="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+[[ -f "$installed/solvira.exe" ]] || fail "the installer put no solvira.exe in $installed"
+[[ -f "$installed/uninstall.exe" ]] || fail "the installer made no uninstaller"
+[[ -f "$start_menu/Solvira.lnk" ]] || fail "the installer made no Start-menu entry"
+
+echo "== The installed program beside the Linux program"
+# The same keys to both: 12 payments a year, rate 1, count 12, payment 888.49,
+# then "Kopi til Klippebordet" from its menu item.
+copy_report_of() {
+    local program_window=$1 before
+    before=$(xclip -o -selection clipboard 2>/dev/null || true)
+    xdotool windowfocus --sync "$program_window"
+    xdotool key --delay 150 alt+a Down Down Down Return
+    sleep 1
+    for text in 1 12 888.49; do
+        xdotool type --delay 60 "$text"
+        xdotool key Return
+        sleep 0.3
+    done
+    xdotool key ctrl+shift+c
+    poll 100 clipboard_differs "$before" || fail "no new report on the clipboard"
+}
+clipboard_differs() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]]; }
+
+start_program "$linux_build/ui/solvira"
+sleep 3.5  # the splash picture
+copy_report_of "$wid"
+xclip -o -selection clipboard >"$session_dir/report-linux.txt"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+
+wine explorer /desktop=Solvira,1024x768 "$(winepath -w "$installed/solvira.exe")" \
+    >"$session_dir/wine-program.log" 2>&1 &
+program_pid=$!
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name "Solvira" | tail -n 1) || true
+[[ -n "$wid" ]] || fail "the installed program's window did not appear"
+sleep 5
+copy_report_of "$wid"
+xclip -o -selection clipboard >"$session_dir/report-windows.txt"
+import -window root "$out/screenshot-wine.png" || fail "could not take the picture"
+if ! cmp "$session_dir/report-linux.txt" "$session_dir/report-windows.txt"; then
+    diff "$session_dir/report-linux.txt" "$session_dir/report-windows.txt" >&2 || true
+    fail "the report copied under Wine differs from the Linux program's"
+fi
+echo "the copied reports are equal, $(wc -c <"$session_dir/report-linux.txt") bytes; picture in $out/screenshot-wine.png"
+wineserver -k || true
+echo "PASS: the Windows build under Wine"
