@@ -2,7 +2,8 @@
 # Checks the format, builds everything with warnings as errors and runs every
 # test: the engine, the windows (headless), the output, the real program under
 # Xvfb and the installation; then the engine, output and window tests once more
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets;
+# last the Windows build under Wine, when Qt for Windows is already built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -29,3 +30,11 @@ ctest --test-dir build --output-on-failure --timeout 600
 echo "== Engine, output and window tests under the sanitizers"
 ctest --test-dir build-sanitize --output-on-failure --timeout 600 -L 'engine|output|ui'
 bash scripts/fuzz.sh 30  # libFuzzer targets, 30 seconds each
+
+# The Windows build and its tests under Wine, when Qt for Windows is built
+# already: building it takes about 45 minutes, longer than CI allows.
+if (source scripts/windows/common.sh && windows_libraries_built); then
+    bash scripts/build-windows.sh
+else
+    echo "== Windows build skipped: Qt for Windows is not in the cache (bash scripts/build-windows.sh builds it)"
+fi

@@ -24,6 +24,11 @@ jpeg_prefix="$cache/libjpeg-turbo-$jpeg_version"
 gtest_prefix="$cache/googletest-$gtest_version"
 solvira_build="$out/build"
 
+# True when Qt, libjpeg-turbo and GoogleTest for Windows are in the cache.
+windows_libraries_built() {
+    [[ -f "$qt_prefix/.complete" && -f "$jpeg_prefix/.complete" && -f "$gtest_prefix/.complete" ]]
+}
+
 stage_times=()
 timed() {
     local name=$1 start=$SECONDS
