@@ -59,6 +59,12 @@ function(solvira_add_qt_test name)
   if(arg_DANISH_RUN)
     set(danish_run DANISH_RUN)
   endif()
-  solvira_add_test(${name} COMMAND ${name} LABELS ${arg_LABELS} TIMEOUT ${arg_TIMEOUT} ${danish_run}
+  # Under Wine a program's standard output through a pipe can stay empty: the
+  # Windows build's Qt Tests write their log to a file beside it too.
+  set(log_arguments)
+  if(WIN32)
+    set(log_arguments -o ${CMAKE_CURRENT_BINARY_DIR}/${name}.log,txt -o -,txt)
+  endif()
+  solvira_add_test(${name} COMMAND ${name} ${log_arguments} LABELS ${arg_LABELS} TIMEOUT ${arg_TIMEOUT} ${danish_run}
     ENVIRONMENT "${SOLVIRA_QT_PREFIX}QPA_PLATFORM=offscreen" "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
 endfunction()

@@ -13,7 +13,7 @@ source scripts/windows/common.sh
 source tests/system/xvfb_session.sh
 
 need_tools wine wineboot xdotool xclip import
-[[ -f "$solvira_build/ui/solvira.exe" ]] || fail "no Windows build in $solvira_build: run scripts/build-windows.sh"
+[[ -f "$solvira_build/solvira.exe" ]] || fail "no Windows build in $solvira_build: run scripts/build-windows.sh"
 installer=$(ls "$out"/Solvira-*-setup.exe 2>/dev/null | head -n 1)
 [[ -n "$installer" ]] || fail "no installer in $out: run scripts/build-windows.sh"
 
@@ -39,8 +39,10 @@ echo "== Tests of the Windows build under Wine"
 # Left out on Windows, each for a reason given in README.md: they print through
 # Qt's own print dialog, which Windows replaces by its native one.
 excluded="^(printing_test|report_wiring_test)$"
-ctest --test-dir "$solvira_build" --output-on-failure --timeout 600 -E "$excluded" ||
+if ! ctest --test-dir "$solvira_build" --output-on-failure --timeout 600 -E "$excluded"; then
+    grep -rl --include="*.log" "^FAIL!" "$solvira_build" | xargs -r cat >&2
     fail "tests failed under Wine"
+fi
 
 echo "== The same loans on Linux and on Windows"
 linux_build="$root/build"
@@ -48,7 +50,7 @@ cmake -S "$root" -B "$linux_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TES
 cmake --build "$linux_build" -j"$jobs" --target loan_texts solvira
 loans=20000
 "$linux_build/tests/engine/loan_texts" "$loans" >"$session_dir/loans-linux.txt"
-wine "$solvira_build/tests/engine/loan_texts.exe" "$loans" | tr -d '\r' >"$session_dir/loans-windows.txt"
+wine "$solvira_build/loan_texts.exe" "$loans" | tr -d '\r' >"$session_dir/loans-windows.txt"
 if ! cmp -s "$session_dir/loans-linux.txt" "$session_dir/loans-windows.txt"; then
     diff "$session_dir/loans-linux.txt" "$session_dir/loans-windows.txt" | head -n 20 >&2
     fail "the Windows engine shows other texts than the Linux engine ($(diff "$session_dir/loans-linux.txt" \

@@ -6,18 +6,17 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
-exe="$solvira_build/ui/solvira.exe"
+exe="$solvira_build/solvira.exe"
 [[ -f "$exe" ]] || { echo "$exe is missing: build Solvira for Windows first" >&2; exit 1; }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$solvira_build/CMakeCache.txt")
 folder="$out/Solvira"
 rm -rf "$folder"
-mkdir -p "$folder/plugins/platforms" "$folder/plugins/styles" "$folder/plugins/printsupport" \
-    "$folder/translations" "$folder/licenses"
+mkdir -p "$folder/plugins/platforms" "$folder/plugins/styles" "$folder/translations" "$folder/licenses"
 
 cp "$exe" "$folder/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$folder/plugins/platforms/"
 cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$folder/plugins/styles/"
-cp "$qt_prefix/plugins/printsupport/windowsprintersupport.dll" "$folder/plugins/printsupport/"
+# Printing on Windows is part of Qt6PrintSupport.dll itself, with no plugin.
 # Qt's own texts (print dialog, context menus, buttons) in Danish; the file is
 # the same on every platform.
 cp /usr/share/qt6/translations/qtbase_da.qm "$folder/translations/"
@@ -25,10 +24,15 @@ printf '[Paths]\nPrefix=.\nPlugins=plugins\nTranslations=translations\n' >"$fold
 
 # The DLLs every shipped binary imports, found in Qt's and MinGW's folders,
 # followed to their own imports. A DLL found in none of them must be part of
-# Windows itself: Wine's own DLLs, which stand in for Windows', are checked.
+# Windows itself: an API set (api-ms-win-*), or one of Wine's own DLLs, which
+# stand in for Windows'.
 search_dirs=("$qt_prefix/bin" "/usr/lib/gcc/$triplet/$(basename "$(dirname "$($triplet-gcc-posix -print-libgcc-file-name)")")"
     "/usr/$triplet/lib")
-system_dir="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/wine/x86_64-windows"
+declare -A windows_dll=()
+for dll in /usr/lib/"$(dpkg-architecture -qDEB_HOST_MULTIARCH)"/wine/x86_64-windows/*; do
+    dll=$(basename "$dll")
+    windows_dll[${dll,,}]=1
+done
 imports_of() { "$triplet-objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p'; }
 pending=("$folder"/*.exe "$folder"/plugins/*/*.dll)
 declare -A seen=()
@@ -46,12 +50,15 @@ while ((${#pending[@]} > 0)); do
         if [[ -n "$found" ]]; then
             cp "$found" "$folder/"
             pending+=("$folder/$dll")
-        elif ! ls "$system_dir" | grep -qix "$dll"; then
+        elif [[ "$key" != api-ms-win-* && -z "${windows_dll[$key]:-}" ]]; then
             echo "$binary imports $dll, which is neither built here nor part of Windows" >&2
             exit 1
         fi
     done < <(imports_of "$binary")
 done
+
+# Debian's MinGW runtime carries its debugging symbols; nothing shipped needs them.
+find "$folder" \( -name '*.exe' -o -name '*.dll' \) -exec "$triplet-strip" --strip-unneeded {} +
 
 cp -r "$qt_prefix/LICENSES" "$folder/licenses/Qt"
 cp -r "$jpeg_prefix/licenses" "$folder/licenses/libjpeg-turbo"

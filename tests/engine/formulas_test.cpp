@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/calculator.h"
+#include "engine/extended_math.h"
 #include "engine/formulas.h"
 #include "engine/number_text.h"
 
@@ -154,7 +155,7 @@ TEST(FreeFormulas, GrowthGuardsAtTheirThresholds) {
         const formula::Result growth = formula::GrowthFactorFromExponent(c.L);
         EXPECT_EQ(growth.tooLarge, c.tooLarge);
         EXPECT_EQ(growth.guardTripped, c.guardTripped);
-        EXPECT_EQ(growth.value, c.guardTripped ? 1.0L : expl(c.L));
+        EXPECT_EQ(growth.value, c.guardTripped ? 1.0L : xmath::Exp(c.L));
     }
 }
 

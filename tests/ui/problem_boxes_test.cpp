@@ -132,7 +132,11 @@ void ProblemBoxesTest::boxesInARowGiveTheKeyboardBack() {
     QSignalSpy printed(program_->Form1.findChild<QAction*>("Udskriv1"), &QAction::triggered);
     QTest::keyClick(Edit(focusIn), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(printed.size(), 1);
+#ifndef Q_OS_WIN
+    // Windows shows its own print dialog, and only for a printer it has; a
+    // fresh Wine has none.
     QTRY_COMPARE(closer.otherModals.size(), 1);
+#endif
 }
 
 QTEST_MAIN(ProblemBoxesTest)

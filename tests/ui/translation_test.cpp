@@ -153,6 +153,9 @@ void TranslationTest::problemBoxAndContextMenuAreDanish() {
 }
 
 void TranslationTest::printDialogIsDanish() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows shows its own print dialog, in the language of Windows");
+#endif
     StartProgram(problems_);
     QString title;
     QStringList buttons;
