@@ -7,13 +7,14 @@
 #include <limits>
 
 #include "engine/count_search.h"
+#include "engine/extended_math.h"
 #include "engine/formulas.h"
 
 // The search as the count solver made it before: ln(1 + r) once, then every
 // candidate in turn, its present value formed by the formula, the stop tests
 // as stated.
 inline CountSearchResult SearchEveryCandidate(long double r, long double P, long double A) {
-    const long double x = logl(1 + r);
+    const long double x = xmath::Ln(1 + r);
     std::int32_t k = 0;
     long double V = 0;
     bool settled = false;

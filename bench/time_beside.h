@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/extended_math.h"
+
 // The time this thread has run: the other programs on a busy machine do not
 // count against either side.
 inline double ThreadSeconds() {
@@ -17,17 +19,18 @@ inline double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// logs calls of logl and exps calls of expl, on arguments the compiler cannot
-// know beforehand.
+// logs calls of Ln and exps calls of Exp, the program's own, on arguments the
+// compiler cannot know beforehand.
 inline long double BareLoop(std::int64_t logs, std::int64_t exps, long double x) {
     benchmark::DoNotOptimize(x);
     long double sum = 0;
     long double logarithm = 0;
     for (std::int64_t i = 0; i < logs; ++i) {
-        logarithm = logl(1 + x + static_cast<long double>(i) * 1e-9L);
+        logarithm = xmath::Ln(1 + x + static_cast<long double>(i) * 1e-9L);
         sum += logarithm;
     }
-    for (std::int64_t k = 1; k <= exps; ++k) sum += expl(logarithm * static_cast<long double>(k));
+    for (std::int64_t k = 1; k <= exps; ++k)
+        sum += xmath::Exp(logarithm * static_cast<long double>(k));
     benchmark::DoNotOptimize(sum);
     return sum;
 }
@@ -54,8 +57,8 @@ void TimeBeside(benchmark::State& state, Operation operation, std::int64_t logs,
         loopSeconds += end - middle;
         state.SetIterationTime(middle - start);
     }
-    state.counters["logl"] = static_cast<double>(logs);
-    state.counters["expl"] = static_cast<double>(exps);
+    state.counters["ln"] = static_cast<double>(logs);
+    state.counters["exp"] = static_cast<double>(exps);
     state.counters["bare_ms"] =
         benchmark::Counter(loopSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["bare_ratio"] = operationSeconds / loopSeconds;
