@@ -1,5 +1,6 @@
 #include "output/clipboard_content.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "output/report.h"
@@ -19,9 +20,28 @@ QString PreformattedBlock(LineList::const_iterator begin, LineList::const_iterat
            QStringLiteral("</pre>\n");
 }
 
+// A plain number's value in the forms spreadsheets read from pasted HTML
+// whatever their locale, both the shown text itself. LibreOffice reads `sdval`
+// in the language `sdnum` names first (1033, English: a decimal point) and
+// shows it in the format after the language 0 (the user's own), here with the
+// text's decimals; Excel reads `x:num`. A text that is no plain number (an
+// exponent notation) or has more digits than a double holds gets no value.
+QString ValueAttributes(const QString& text) {
+    static const QRegularExpression kPlainNumber(
+        QRegularExpression::anchoredPattern(QStringLiteral("-?([0-9]+)(?:\\.([0-9]+))?")));
+    constexpr qsizetype kDoubleDigits = 15;
+    const QRegularExpressionMatch number = kPlainNumber.match(text);
+    if (!number.hasMatch()) return {};
+    const qsizetype decimals = number.capturedLength(2);
+    if (number.capturedLength(1) + decimals > kDoubleDigits) return {};
+    const QString format = decimals == 0 ? QStringLiteral("0") : "0." + QString(decimals, u'0');
+    return QStringLiteral(" sdval=\"%1\" sdnum=\"1033;0;%2\" x:num=\"%1\"").arg(text, format);
+}
+
 // A cell of the payment rows: every value is a number, right-aligned.
 QString Cell(const QString& text) {
-    return QStringLiteral("<td align=\"right\">%1</td>").arg(text.toHtmlEscaped());
+    return QStringLiteral("<td align=\"right\"%1>%2</td>")
+        .arg(ValueAttributes(text), text.toHtmlEscaped());
 }
 
 // One line of the table view as a table row: a payment row has four values,
@@ -69,7 +89,9 @@ std::string ClipboardText(const LineList& reportLines) {
 }
 
 QString ClipboardHtml(const Report& report) {
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>\n");
+    QString html = QStringLiteral(
+        "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><meta "
+        "charset=\"utf-8\"></head><body>\n");
     const LineList& lines = report.lines;
     if (report.table) {
         html += PreformattedBlock(lines.begin(), lines.begin() + report.table->captions);

@@ -16,5 +16,7 @@ std::string ClipboardText(const LineList& reportLines);
 // table view as a <table> with the columns payment number, total of payments,
 // total interest and balance, its cells the fields of the report's table. The
 // blank lines between groups of five payments and the two blank lines after
-// the table are left out. Every text is escaped.
+// the table are left out. Every text is escaped. Each number cell also carries
+// its value in the forms LibreOffice and Excel read whatever their locale, so
+// that a spreadsheet with a decimal comma takes "2000000.00" as a number.
 QString ClipboardHtml(const Report& report);

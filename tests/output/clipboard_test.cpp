@@ -70,6 +70,8 @@ private slots:
     void scheduleBecomesATable();
     void designTextSpansTheRow();
     void reportWithoutTableHasNoTable();
+    void wholeHtmlOfASmallReport();
+    void numberCellsCarryTheirValue();
     void userTextsAreEscaped();
     void copyPutsTextAndHtmlOnTheClipboard();
 };
@@ -124,6 +126,76 @@ void ClipboardTest::reportWithoutTableHasNoTable() {
     QTextDocument doc;
     doc.setHtml(html);
     QCOMPARE(doc.toPlainText().split('\n').size(), int(report.lines.size()));
+}
+
+// Byte for byte: the HTML the copy has always had, with the spreadsheet
+// namespace on the html element and each number cell's value beside its text.
+void ClipboardTest::wholeHtmlOfASmallReport() {
+    Calculator calc;
+    SetUpSolved(calc);
+    const LineList view{kView[0], kView[1], " "};
+    const auto blanks = [](int count) { return QString(count, u' '); };
+    const QString expected =
+        "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><meta "
+        "charset=\"utf-8\"></head><body>\n"
+        "<pre style=\"font-family:'Courier New',monospace\">Navn\n \n \n Afbetaling\n \n"
+        "12 ydelser pr. år     12 rentetilskrivninger  pr. år\n \n"
+        "Rentefod pr. termin:   1 %" +
+        blanks(15) + "Årlig omkostning:     12.68 %\n" + "Antal ydelser:         6" + blanks(17) +
+        "Ydelser i alt:        600.00\n" + "Ydelsens størrelse:    &lt;100&gt;" + blanks(6) +
+        "\nAfbetalingsbeløb:      1000.00  *" + blanks(3) +
+        "\n \n </pre>\n"
+        "<table style=\"font-family:'Courier New',monospace;border-collapse:collapse\" "
+        "cellpadding=\"4\">\n"
+        "<tr><th>Ydelse nr.</th><th>Ydelser i alt</th><th>Rentetillæg i alt</th>"
+        "<th>Saldo</th></tr>\n"
+        "<tr><td align=\"right\" sdval=\"0\" sdnum=\"1033;0;0\" x:num=\"0\">0</td>"
+        "<td align=\"right\"></td><td align=\"right\"></td>"
+        "<td align=\"right\" sdval=\"1000.00\" sdnum=\"1033;0;0.00\" "
+        "x:num=\"1000.00\">1000.00</td></tr>\n"
+        "<tr><td align=\"right\" sdval=\"1\" sdnum=\"1033;0;0\" x:num=\"1\">1</td>"
+        "<td align=\"right\" sdval=\"100.00\" sdnum=\"1033;0;0.00\" x:num=\"100.00\">100.00</td>"
+        "<td align=\"right\" sdval=\"10.00\" sdnum=\"1033;0;0.00\" x:num=\"10.00\">10.00</td>"
+        "<td align=\"right\" sdval=\"910.00\" sdnum=\"1033;0;0.00\" "
+        "x:num=\"910.00\">910.00</td></tr>\n"
+        "</table>\n</body></html>\n";
+    QCOMPARE(ClipboardHtml(BuildReportLines(calc, "Navn", view)), expected);
+}
+
+// A number cell's value is its shown text, in LibreOffice's and Excel's forms,
+// with as many decimals as the text shows; a text that is no plain number, or
+// has more digits than a spreadsheet's double holds, stays text.
+void ClipboardTest::numberCellsCarryTheirValue() {
+    const auto valued = [](const char* text, const char* format) {
+        return QStringLiteral(
+                   "<td align=\"right\" sdval=\"%1\" sdnum=\"1033;0;%2\" "
+                   "x:num=\"%1\">%1</td>")
+            .arg(text, format);
+    };
+    const auto plain = [](const char* text) {
+        return QStringLiteral("<td align=\"right\">%1</td>").arg(text);
+    };
+    const LineList view{
+        "     7              -0.00              -12.50     12345678901",
+        "  1234 1.500000000E+0013 12345678901234567890.00 0.5",
+        "     8 9999999999999.99 99999999999999.99 999999999999999",
+        "    -1 1e5 1,5 .5",
+        "Memo1",
+    };
+    const QStringList rows{
+        valued("7", "0") + valued("-0.00", "0.00") + valued("-12.50", "0.00") +
+            valued("12345678901", "0"),
+        valued("1234", "0") + plain("1.500000000E+0013") + plain("12345678901234567890.00") +
+            valued("0.5", "0.0"),
+        valued("8", "0") + valued("9999999999999.99", "0.00") + plain("99999999999999.99") +
+            valued("999999999999999", "0"),
+        valued("-1", "0") + plain("1e5") + plain("1,5") + plain(".5"),
+        "<td colspan=\"4\">Memo1</td>",
+    };
+    Calculator calc;
+    const QString html = ClipboardHtml(BuildReportLines(calc, "", view));
+    for (const QString& row : rows)
+        QVERIFY2(html.contains("<tr>" + row + "</tr>\n"), qPrintable(row));
 }
 
 void ClipboardTest::userTextsAreEscaped() {

@@ -1,0 +1,255 @@
+// The copied report pasted into a spreadsheet, tried with the real one:
+// LibreOffice Calc reads the clipboard's HTML with the HTML import that a
+// paste goes through, and saves the sheet as flat ODS, once under a Danish locale (decimal
+// comma, point as thousands separator) and once under C. Every number cell of
+// the schedule must arrive as a number equal to its shown text in both.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include <locale.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include "engine/calculator.h"
+#include "output/clipboard_content.h"
+#include "output/report.h"
+#include "tests/support/fake_form.h"
+
+namespace {
+
+// LibreOffice starts slowly, the more so with a fresh profile and a busy machine.
+constexpr int kConversionLimitMs = 240000;
+
+// Repeated cells and rows beyond these are the sheet's empty remainder.
+constexpr qint64 kMostRepeatedCells = 64;
+constexpr qint64 kMostRepeatedRows = 4096;
+constexpr qint64 kMostBlanks = 256;
+
+const QString kOdfOffice = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+const QString kOdfTable = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
+const QString kOdfText = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+
+struct Locale {
+    const char* name;
+    QChar decimalSeparator;  // as the spreadsheet shows a number
+};
+
+const Locale kLocales[] = {{"da_DK.UTF-8", u','}, {"C.UTF-8", u'.'}};
+
+// 2 000 000 kr at 1.25 % a term, 4 payments a year for 30 years, the payment
+// computed, and its whole table as "Tabel over forløbet" shows it.
+Report LoanReport() {
+    Rig rig;
+    Calculator& calc = rig.calc;
+    calc.FrequencyChoice = 3;
+    calc.SelectFrequency();
+    rig.form.ClickRadio(3);
+    const std::pair<int, const char*> typed[] = {{1, "1.25"}, {2, "120"}, {4, "2000000"}};
+    for (const auto& [box, text] : typed) {
+        rig.form.Type(box, text);
+        calc.EnterInField(box);
+    }
+    calc.ShowWholeTable();
+    if (!rig.problems.shown.empty() || rig.form.edits[3] != "32266.99") return {};
+    return BuildReportLines(calc, "", rig.form.tableView);
+}
+
+struct SheetCell {
+    QString type;  // office:value-type: "float", "string", or empty
+    QString value;
+    QString text;  // as the sheet shows it
+};
+using SheetRow = QList<SheetCell>;
+
+qint64 Repeats(const QXmlStreamAttributes& attributes, const QString& namespaceUri,
+               const QString& name, qint64 most) {
+    const QStringView count = attributes.value(namespaceUri, name);
+    return count.isEmpty() ? 1 : std::min(count.toLongLong(), most);
+}
+
+// The rows of the first sheet of a flat ODS file, repeated cells and rows
+// written out.
+QList<SheetRow> ReadSheet(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&file);
+    QList<SheetRow> rows;
+    qint64 rowRepeats = 1;
+    qint64 cellRepeats = 1;
+    SheetRow row;
+    SheetCell cell;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.name();
+        if (xml.isStartElement()) {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            if (name == u"table-row") {
+                row.clear();
+                rowRepeats =
+                    Repeats(attributes, kOdfTable, "number-rows-repeated", kMostRepeatedRows);
+            } else if (name == u"table-cell" || name == u"covered-table-cell") {
+                cell = {attributes.value(kOdfOffice, "value-type").toString(),
+                        attributes.value(kOdfOffice, "value").toString(),
+                        {}};
+                cellRepeats =
+                    Repeats(attributes, kOdfTable, "number-columns-repeated", kMostRepeatedCells);
+            } else if (name == u"p" && !cell.text.isEmpty()) {
+                cell.text += u'\n';
+            } else if (name == u"s" && xml.namespaceUri() == kOdfText) {
+                cell.text += QString(Repeats(attributes, kOdfText, "c", kMostBlanks), u' ');
+            }
+        } else if (xml.isCharacters() && !xml.isWhitespace()) {
+            // Blanks in a cell's text are written as text:s; text of blanks
+            // alone is the file's indentation.
+            cell.text += xml.text();
+        } else if (xml.isEndElement()) {
+            if (name == u"table-cell" || name == u"covered-table-cell") {
+                for (qint64 i = 0; i < cellRepeats; ++i) row << cell;
+                cell = {};
+            } else if (name == u"table-row") {
+                for (qint64 i = 0; i < rowRepeats; ++i) rows << row;
+            } else if (name == u"table") {
+                break;
+            }
+        }
+    }
+    return xml.hasError() ? QList<SheetRow>{} : rows;
+}
+
+bool ReadNumber(QStringView text, double& number) {
+    const std::string digits = text.toString().toStdString();
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc{} && end == digits.data() + digits.size();
+}
+
+// How the schedule's number cells arrived: how many are numbers equal to their
+// shown text, how many of those the sheet shows with the same digits (in its
+// own decimal separator), of how many, and what became of the others.
+struct Arrival {
+    int numbers = 0;
+    int shownAlike = 0;
+    int cells = 0;
+    QStringList wrong;
+};
+
+Arrival ReadArrival(const QList<SheetRow>& sheet, const ReportTable& table,
+                    QChar decimalSeparator) {
+    Arrival arrival;
+    qsizetype r = 0;
+    while (r < sheet.size() && (sheet[r].isEmpty() || sheet[r][0].text != "Ydelse nr.")) ++r;
+    if (r == sheet.size()) {
+        arrival.wrong << "no row of column headers";
+        return arrival;
+    }
+    for (const std::vector<std::string>& fields : table.fields) {
+        if (fields.size() != 4 && fields.size() != 2) continue;  // no number row
+        ++r;
+        const QList<int> columns = fields.size() == 4 ? QList<int>{0, 1, 2, 3} : QList<int>{0, 3};
+        for (qsizetype f = 0; f < columns.size(); ++f) {
+            const QString shown = QString::fromStdString(fields[f]);
+            ++arrival.cells;
+            const SheetCell cell = r < sheet.size() && columns[f] < sheet[r].size()
+                                       ? sheet[r][columns[f]]
+                                       : SheetCell{};
+            double expected = 0;
+            double value = 0;
+            const bool number = ReadNumber(shown, expected) && cell.type == "float" &&
+                                ReadNumber(cell.value, value) && value == expected;
+            const bool alike = cell.text == QString(shown).replace(u'.', decimalSeparator);
+            arrival.numbers += number;
+            arrival.shownAlike += number && alike;
+            if (!number || !alike) {
+                arrival.wrong << QStringLiteral("row %1: \"%2\" arrived as %3 \"%4\" (value %5)")
+                                     .arg(r)
+                                     .arg(shown, cell.type, cell.text, cell.value);
+            }
+        }
+    }
+    return arrival;
+}
+
+}  // namespace
+
+class SpreadsheetPasteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numberCellsArriveAsNumbersInEveryLocale();
+};
+
+void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
+    for (const Locale& locale : kLocales) {
+        const locale_t available = newlocale(LC_ALL_MASK, locale.name, nullptr);
+        QVERIFY2(available, qPrintable(QStringLiteral("the locale %1 is missing: "
+                                                      "bash scripts/install-deps.sh generates it")
+                                           .arg(locale.name)));
+        freelocale(available);
+    }
+    const Report report = LoanReport();
+    QVERIFY(report.table);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString html = dir.filePath("copied.html");
+    {
+        QFile file(html);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ClipboardHtml(report).toUtf8());
+    }
+
+    // Both conversions at once, each with a profile of its own.
+    std::array<QProcess, std::size(kLocales)> conversions;
+    for (std::size_t i = 0; i < conversions.size(); ++i) {
+        const QString name = kLocales[i].name;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LANG", name);
+        environment.insert("LC_ALL", name);
+        conversions[i].setProcessEnvironment(environment);
+        conversions[i].start(
+            "soffice", {"-env:UserInstallation=" +
+                            QUrl::fromLocalFile(dir.filePath("profile-" + name)).toString(),
+                        "--headless", "--norestore", "--infilter=HTML (StarCalc)", "--convert-to",
+                        "fods", "--outdir", dir.filePath(name), html});
+    }
+    for (std::size_t i = 0; i < conversions.size(); ++i) {
+        QProcess& conversion = conversions[i];
+        const bool finished = conversion.waitForFinished(kConversionLimitMs);
+        if (!finished) conversion.kill();
+        QVERIFY2(finished && conversion.exitCode() == 0,
+                 qPrintable("soffice (Debian libreoffice-calc-nogui) failed under " +
+                            QString(kLocales[i].name) + ": " + conversion.errorString() + "\n" +
+                            QString::fromUtf8(conversion.readAllStandardError())));
+    }
+
+    std::array<Arrival, std::size(kLocales)> arrivals;
+    for (std::size_t i = 0; i < arrivals.size(); ++i) {
+        const QList<SheetRow> sheet =
+            ReadSheet(dir.filePath(kLocales[i].name + QString("/copied.fods")));
+        QVERIFY2(!sheet.isEmpty(), kLocales[i].name);
+        arrivals[i] = ReadArrival(sheet, *report.table, kLocales[i].decimalSeparator);
+        qInfo(
+            "%s: %d of %d number cells arrive as numbers equal to their text, %d of them shown "
+            "with its digits",
+            kLocales[i].name, arrivals[i].numbers, arrivals[i].cells, arrivals[i].shownAlike);
+    }
+    for (std::size_t i = 0; i < arrivals.size(); ++i) {
+        const Arrival& arrival = arrivals[i];
+        QVERIFY2(arrival.wrong.isEmpty(), qPrintable(QString(kLocales[i].name) + ", the first of " +
+                                                     QString::number(arrival.wrong.size()) + ":\n" +
+                                                     arrival.wrong.mid(0, 5).join(u'\n')));
+        // The opening line's two cells and the four of each payment.
+        QCOMPARE(arrival.cells, 2 + 120 * 4);
+    }
+}
+
+QTEST_GUILESS_MAIN(SpreadsheetPasteTest)
+#include "spreadsheet_paste_test.moc"
