@@ -12,6 +12,7 @@ packages=(
   qt6-translations-l10n
   clang libclang-rt-dev clang-format
   desktop-file-utils appstream
+  dpkg-dev file lintian
 )
 
 missing=()
