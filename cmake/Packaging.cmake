@@ -7,7 +7,13 @@
 # distribution's own source package would add.
 #
 # The package installs under /usr what `cmake --install --strip` installs, plus
-# the copyright file and the Debian changelog, which only the package ships.
+# the copyright file, the Debian changelog and lintian's overrides, which only
+# the package ships.
+
+# Folders made by the install rules get the permissions Debian wants whatever
+# the umask (a umask of 002 would give 0775); included before the install rules.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME solvira)
@@ -55,6 +61,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_
 # A component of its own that a plain install leaves out and the package adds.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${debian_doc}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/solvira COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME solvira COMPONENT debian EXCLUDE_FROM_ALL)
 set(CPACK_INSTALL_CMAKE_PROJECTS
     "${CMAKE_BINARY_DIR};Solvira;ALL;/"
     "${CMAKE_BINARY_DIR};Solvira;debian;/")

@@ -41,25 +41,28 @@ done
     fail "Recommends is not qt6-translations-l10n"
 
 # The package's files are those of a stripped install, byte for byte, with the
-# same permissions, owned by root; and the two documents only the package has.
+# same permissions, owned by root; and the files only the package has: the
+# copyright, the Debian changelog and lintian's overrides.
 "$cmake" --install "$build" --prefix "$work/prefix" --strip >/dev/null
 dpkg-deb --extract "$deb" "$work/deb"
 owners=$(dpkg-deb --contents "$deb" | awk '$2 != "root/root"')
 [[ -z "$owners" ]] || fail "entries not owned by root: $owners"
 [[ "$(ls "$work/deb")" == usr ]] || fail "the package installs outside /usr: $(ls "$work/deb")"
-doc=$work/deb/usr/share/doc/solvira
-[[ "$(ls "$doc")" == "changelog.Debian.gz"$'\n'"copyright" ]] || fail "usr/share/doc/solvira holds: $(ls "$doc")"
-head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+share=$work/deb/usr/share
+[[ "$(ls "$share/doc/solvira")" == "changelog.Debian.gz"$'\n'"copyright" ]] ||
+    fail "usr/share/doc/solvira holds: $(ls "$share/doc/solvira")"
+head -n 1 "$share/doc/solvira/copyright" |
+    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
     fail "the copyright file is not machine-readable"
-zcat "$doc/changelog.Debian.gz" | head -n 1 | grep -q "^solvira ($(dpkg-deb --field "$deb" Version)) " ||
+zcat "$share/doc/solvira/changelog.Debian.gz" | head -n 1 | grep -q "^solvira ($(dpkg-deb --field "$deb" Version)) " ||
     fail "the changelog's newest entry is not this version"
-rm -r "$doc"
-rmdir "$work/deb/usr/share/doc"
+[[ "$(ls "$share/lintian/overrides")" == solvira ]] || fail "no lintian overrides for solvira"
+rm -r "$share/doc" "$share/lintian"
 listing() { (cd "$1" && find . -mindepth 1 -printf '%M %p\n' | sort -k 2); }
 diff <(listing "$work/prefix") <(listing "$work/deb/usr") ||
     fail "the package's files under /usr (>) differ from cmake --install's (<)"
 diff -r "$work/prefix" "$work/deb/usr" || fail "a file's content differs"
-echo "The package holds the $(listing "$work/prefix" | grep -vc '^d') installed files and its copyright and changelog."
+echo "The package holds the $(listing "$work/prefix" | grep -vc '^d') installed files, and its copyright, changelog and lintian overrides."
 
 if [[ "${CI:-}" != true ]]; then
     echo "SKIP: the package was not installed with apt-get (that runs only under CI=true)."
