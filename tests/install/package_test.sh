@@ -72,7 +72,7 @@ fi
 
 as_root=()
 [[ "$(id -u)" -eq 0 ]] || as_root=(sudo -n)
-installed_packages() { dpkg-query -W -f '${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 == "ii" { print $2 }'; }
+installed_packages() { dpkg-query -W -f '${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 == "ii" { print $2 }' | sort; }
 dpkg-query -W -f '${db:Status-Abbrev}' solvira 2>/dev/null | grep -q '^.i' &&
     fail "solvira is already installed here; the test would replace it"
 installed_packages >"$work/before"
@@ -99,15 +99,19 @@ installed_packages | comm -13 "$work/before" - | paste -sd ' ' | sed 's/^/Instal
     fail "dpkg does not list solvira $(dpkg-deb --field "$deb" Version) as installed"
 
 # The installed program on its own display, with only the installed files: its
-# window must show, and it must have read Qt's Danish texts.
+# window must show, drawn in Liberation Mono (the system's "Courier New"), with
+# Qt's Danish texts read.
 (
     set +e  # the session's helpers end the test through fail
     source "$system_dir/xvfb_session.sh"
     need_tools Xvfb xdotool
     start_xvfb
     start_program /usr/bin/solvira
-    grep -q '/qtbase_da\.qm$' "/proc/$program_pid/maps" ||
-        fail "the installed program did not load Qt's Danish translations"
+    maps=/proc/$program_pid/maps
+    poll 50 grep -q '/LiberationMono-Regular\.ttf$' "$maps" || fail "the installed program does not use Liberation Mono"
+    poll 50 grep -q '/qtbase_da\.qm$' "$maps" || fail "the installed program did not load Qt's Danish translations"
     echo "The installed /usr/bin/solvira showed its window '$(xdotool getwindowname "$wid")'."
 )
+trap 'rm -rf "$work"' EXIT
+remove_package || exit 1
 echo "PASS"
