@@ -31,19 +31,25 @@ dpkg-deb --field "$deb"
 echo "== lintian"
 lintian --fail-on error,warning --display-info "$deb" || fail "lintian found errors or warnings"
 
-# The libraries' packages come from dpkg-shlibdeps; the fonts and the
-# translations are named by hand.
+# Depends names the package of every library the program links (found here with
+# readelf, ldd and dpkg -S, whatever the distribution calls them), and the fonts.
+"$cmake" --install "$build" --prefix "$work/prefix" --strip >/dev/null
+program=$work/prefix/bin/solvira
+owner() { { dpkg -S "$1" || dpkg -S "/usr$1" || dpkg -S "${1#/usr}"; } 2>/dev/null | head -n 1 | cut -d: -f1; }
 depends=$(dpkg-deb --field "$deb" Depends)
-for package in libqt6widgets6 libqt6printsupport6 libjpeg62-turbo libstdc++6 "fonts-liberation | fonts-liberation2"; do
-    [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
+has_dependency() { [[ ", $depends," == *", $1"[\ ,]* ]]; }
+for library in $(readelf -d "$program" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p'); do
+    package=$(owner "$(ldd "$program" | awk -v l="$library" '$1 == l { print $3 }')")
+    [[ -n "$package" ]] || fail "no package holds $library"
+    has_dependency "$package" || fail "Depends lacks $package (for $library): $depends"
 done
+has_dependency "fonts-liberation | fonts-liberation2" || fail "Depends lacks the fonts: $depends"
 [[ "$(dpkg-deb --field "$deb" Recommends)" == qt6-translations-l10n ]] ||
     fail "Recommends is not qt6-translations-l10n"
 
 # The package's files are those of a stripped install, byte for byte, with the
 # same permissions, owned by root; and the files only the package has: the
 # copyright, the Debian changelog and lintian's overrides.
-"$cmake" --install "$build" --prefix "$work/prefix" --strip >/dev/null
 dpkg-deb --extract "$deb" "$work/deb"
 owners=$(dpkg-deb --contents "$deb" | awk '$2 != "root/root"')
 [[ -z "$owners" ]] || fail "entries not owned by root: $owners"
