@@ -87,13 +87,21 @@ installed_packages >"$work/before"
 # that the installed packages are those from before.
 remove_package() {
     installed_packages | comm -13 "$work/before" - >"$work/added"
-    if [[ -s "$work/added" ]]; then
-        echo "Removing: $(paste -sd ' ' "$work/added")"
-        DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get purge -y -qq $(cat "$work/added") >/dev/null
+    local added
+    mapfile -t added <"$work/added"
+    if ((${#added[@]} > 0)); then
+        echo "Removing: ${added[*]}"
+        DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get purge -y -qq "${added[@]}" >/dev/null
     fi
     installed_packages | diff "$work/before" - || { echo "FAIL: the installed packages changed" >&2; return 1; }
 }
-trap 'status=$?; remove_package || status=1; rm -rf "$work"; exit $status' EXIT
+on_exit() {
+    local status=$?
+    remove_package || status=1
+    rm -rf "$work"
+    exit "$status"
+}
+trap on_exit EXIT
 
 # apt-get reads the file as the user _apt.
 chmod 755 "$work" "$work/out"
@@ -109,6 +117,7 @@ installed_packages | comm -13 "$work/before" - | paste -sd ' ' | sed 's/^/Instal
 # Qt's Danish texts read.
 (
     set +e  # the session's helpers end the test through fail
+    # shellcheck source=SCRIPTDIR/../system/xvfb_session.sh
     source "$system_dir/xvfb_session.sh"
     need_tools Xvfb xdotool
     start_xvfb
