@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-dev clang-format
   desktop-file-utils appstream
   libreoffice-calc-nogui
+  dpkg-dev file lintian
 )
 
 missing=()
