@@ -39,8 +39,7 @@ TOmkostninger::~TOmkostninger() = default;
 
 QString TOmkostninger::LinesText() const { return ui_->Memo1->toPlainText() + QChar(u'\n'); }
 
-// A new loan, or costs refused against it, shows at once: everything is read
-// from the calculator.
+// Each opening shows the kept costs and the lines for the loan of the moment.
 void TOmkostninger::FormActivate() {
     ShowKeptCosts();
     ShowLines();

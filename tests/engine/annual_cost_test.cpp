@@ -304,8 +304,8 @@ TEST(AnnualRateWithCosts, WithoutCostsAgreesWithTheFormsFigure) {
     EXPECT_EQ(lastCorrected.differing, 0);
 }
 
-// A small number of near-copies would hide which branch fails: one loan each
-// where the fee alone, the costs alone and both raise the rate.
+// The fee alone, the set-up costs alone and both together raise the rate above
+// the form's figure, and both together more than either.
 TEST(AnnualRateWithCosts, CostsAndFeesRaiseTheRate) {
     ComputedLoan loan;
     loan.principal = 10000;
