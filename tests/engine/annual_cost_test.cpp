@@ -304,8 +304,8 @@ TEST(AnnualRateWithCosts, WithoutCostsAgreesWithTheFormsFigure) {
     EXPECT_EQ(lastCorrected.differing, 0);
 }
 
-// The fee alone, the set-up costs alone and both together raise the rate above
-// the form's figure, and both together more than either.
+// The fee alone and the set-up costs alone raise the rate above the form's
+// figure, and both together more than either.
 TEST(AnnualRateWithCosts, CostsAndFeesRaiseTheRate) {
     ComputedLoan loan;
     loan.principal = 10000;
