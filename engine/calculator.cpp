@@ -106,6 +106,7 @@ void Calculator::ClearAll() {
     }
     form_->SetLookupEnabled(false);
     TableLines.clear();
+    LastLoan.reset();
     form_->ClearTableView();
     for (int k = 1; k <= FieldCount; ++k) Fields[k].Known = false;
     ExitCount = 0;
@@ -116,6 +117,7 @@ void Calculator::HideSummary() {
         form_->HideSummary(line);
     }
     TableLines.clear();
+    LastLoan.reset();
 }
 
 std::string Calculator::FrequencyText() const {

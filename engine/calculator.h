@@ -10,15 +10,18 @@
 //   solvers.cpp       solving for the missing quantity
 //   rate_search.cpp   the interest-rate search
 //   form_actions.cpp  what the instalment form's keys and buttons do
+//   costs.cpp         set-up costs and fees, and the annual rate with them
 // The instalment form is reached only through FormPort, problems only through
 // ProblemSink, so all of this runs and is tested without any window.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/annual_cost.h"
 #include "engine/fields.h"
 #include "engine/form_port.h"
 
@@ -68,6 +71,12 @@ public:
     LineList TableLines;
     LineList ReportLines;
     LineList GuideLines;
+    // The loan of the last successful solve, while the form shows its results:
+    // empty before, after a failed solve and once the summary is hidden.
+    std::optional<ComputedLoan> LastLoan;
+    // The costs of the window "Omkostninger og ÅOP", kept until the program ends.
+    long double SetupCosts = 0;
+    long double FeePerPayment = 0;
 
     // --- Frequency, start and clearing (calculator.cpp) ---------------------
     void SelectFrequency();
@@ -75,7 +84,7 @@ public:
     void ClearKnownFlags();
     void ClearAll();
     std::string FrequencyText() const;
-    void HideSummary();  // hides Label7..Label10 and empties TableLines
+    void HideSummary();  // hides Label7..Label10, empties TableLines, forgets LastLoan
 
     // --- Formulas (formulas.cpp) -------------------------------------------
     // The formulas of formulas.h, recording their guards: TooLarge and
@@ -117,6 +126,14 @@ public:
     void ClearForm();                   // "Rens"
     void ShowWholeTable();              // "Tabel over forløbet"
 
+    // --- Costs and the annual rate with them (costs.cpp) -------------------
+    // Enter in the box of the set-up costs or of the fee per payment: reads and
+    // checks the text and keeps an accepted amount. True when it was accepted.
+    bool AcceptSetupCosts(const std::string& text);
+    bool AcceptFee(const std::string& text);
+    // The lines of "Omkostninger og ÅOP" for LastLoan with the kept costs.
+    LineList CostLines() const;
+
 private:
     long double Record(const formula::Result& result);
 
@@ -126,6 +143,7 @@ private:
     bool InputsWithinLimits(std::int32_t target) const;
     void ShowSolvedField(std::int32_t field, const std::string& text);
     void ShowSummaries(long double r, long double total, long double interest);
+    void RecordComputedLoan();
 
     FormPort* form_;
     ProblemSink* problems_;

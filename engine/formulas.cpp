@@ -53,6 +53,10 @@ Result RemainingBalance(std::int32_t n, long double A, long double r, long doubl
     return balance;
 }
 
+double LastPayment(long double P, long double balance) {
+    return static_cast<double>(fabsl(balance) < 0.005L ? P : P + balance);
+}
+
 }  // namespace formula
 
 // Every formula assigns both flags; only a tripped guard writes its message.

@@ -37,4 +37,10 @@ Result AnnuityPayment(std::int32_t n, long double A, long double r);
 // negative when they pay more than A.
 Result RemainingBalance(std::int32_t n, long double A, long double r, long double P);
 
+// The last payment of a course of regular payments P that leave `balance`
+// after the last one: P itself while that is below half an øre, else the one
+// that leaves the balance at exactly zero. Held as a double, as the table's
+// last row and the summary lines show it.
+double LastPayment(long double P, long double balance);
+
 }  // namespace formula

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/calculator.h"
+#include "engine/formulas.h"
 #include "engine/number_text.h"
 #include "engine/readers.h"
 #include "engine/schedule_layout.h"
@@ -69,7 +70,7 @@ void Calculator::BuildScheduleTable() {
         long double interest;
         long double balance;
         if (k == n) {
-            f = static_cast<double>(fabsl(l) < 0.005L ? c : c + l);
+            f = formula::LastPayment(c, l);
             total = c * (k - 1) + f;
             interest = total - d;
             balance = 0;

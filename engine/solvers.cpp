@@ -38,11 +38,13 @@ void Calculator::Solve() {
     }
 
     if (SolveError) {
+        LastLoan.reset();
         TableLines.clear();
         CalcBlocked = true;
         form_->SetLookupEnabled(false);
     } else {
         BuildScheduleTable();
+        RecordComputedLoan();
         form_->SetSummary(Summary::Total, TotalSummary);
         form_->SetSummary(Summary::Interest, InterestSummary);
         form_->SetSummary(Summary::LastPayment, LastPaymentSummary);

@@ -1,9 +1,10 @@
 // A whole calculation as a user drives the instalment form: the bytes choose
 // the payments per year, then a sequence of actions (typing into a box, Enter,
 // leaving a box, a target, OK, "Rens", "Tabel", a row lookup, the report, the
-// menu). After every action nothing anywhere may show a non-finite number, no
-// text the engine writes into a box may be longer than 255 characters and the
-// table may have at most 1200 lines.
+// menu, set-up costs or a fee typed into "Omkostninger og ÅOP" with Enter, and
+// that window opened). After every action nothing anywhere may show a
+// non-finite number, no text the engine writes into a box may be longer than
+// 255 characters and the table may have at most 1200 lines.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -50,6 +51,22 @@ std::string NotableText(int i) {
 }
 constexpr int kLastNotableText = 9;
 
+// Amounts for the costs' boxes at and beyond what they take, and against the principal.
+std::string NotableCost(int i) {
+    switch (i) {
+    case 0: return "0";
+    case 1: return "-0";
+    case 2: return "-5";
+    case 3: return "9999999.99";
+    case 4: return "10000000";
+    case 5: return "10000000.01";
+    case 6: return "1e4000";
+    case 7: return "0." + std::string(30, '0') + "1";
+    default: return "500";
+    }
+}
+constexpr int kLastNotableCost = 8;
+
 enum Action {
     Type,
     Enter,
@@ -62,7 +79,10 @@ enum Action {
     Report,
     Menu,
     TypeNotable,
-    kLastAction = TypeNotable
+    Costs,
+    Fee,
+    CostsWindow,
+    kLastAction = CostsWindow
 };
 
 class Session {
@@ -115,6 +135,22 @@ private:
                 key = kKeys[static_cast<unsigned char>(key) % (sizeof kKeys - 1)];
         }
         return keys;
+    }
+
+    // What the costs' boxes hold at an Enter: typed keys, a comma becoming a
+    // point, or a notable amount (which may have been pasted).
+    std::string CostText() {
+        if (input_.ConsumeBool())
+            return NotableCost(input_.ConsumeIntegralInRange(0, kLastNotableCost));
+        std::string text;
+        for (const char key : Keys()) {
+            if (key == kBackspace) {
+                if (!text.empty()) text.pop_back();
+            } else {
+                text += key == ',' ? '.' : key;
+            }
+        }
+        return text;
     }
 
     void Do(Action action) {
@@ -186,6 +222,25 @@ private:
             TypeKeys(box, true, text);
             return;
         }
+        case Costs:
+        case Fee: {
+            const std::string text = CostText();
+            Trace(std::string(action == Costs ? "set-up costs" : "fee") + " with Enter: '" + text +
+                  "'");
+            if (IsFilled(text)) {
+                if (action == Costs) {
+                    calc_.AcceptSetupCosts(text);
+                } else {
+                    calc_.AcceptFee(text);
+                }
+            }
+            costLines_ = calc_.CostLines();
+            return;
+        }
+        case CostsWindow:
+            Trace("Omkostninger og ÅOP");
+            costLines_ = calc_.CostLines();
+            return;
         case Menu:
             // A new frequency from the menu, or the main window activated again.
             if (input_.ConsumeBool()) {
@@ -243,6 +298,8 @@ private:
         CheckLines(form_.tableView, "the table view" + where);
         CheckLines(report_, "the report" + where);
         report_.clear();
+        CheckLines(costLines_, "Omkostninger og ÅOP" + where);
+        costLines_.clear();
     }
 
     FuzzedDataProvider& input_;
@@ -251,6 +308,7 @@ private:
     FakeForm& form_ = rig_.form;
     RecordingProblems& problems_ = rig_.problems;
     LineList report_;
+    LineList costLines_;
     std::size_t logChecked_ = 0;
     std::size_t problemsChecked_ = 0;
     const bool trace_ = std::getenv("FUZZ_TRACE") != nullptr;

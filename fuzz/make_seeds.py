@@ -92,7 +92,9 @@ write("number_text", [
 ])
 
 # calculation: the actions of the instalment form.
-TYPE, ENTER, LEAVE, TARGET, OK, CLEAR, TABLE, LOOKUP, REPORT, MENU, TYPE_NOTABLE = range(11)
+(TYPE, ENTER, LEAVE, TARGET, OK, CLEAR, TABLE, LOOKUP, REPORT, MENU, TYPE_NOTABLE, COSTS, FEE,
+ COSTS_WINDOW) = range(14)
+LAST_ACTION = COSTS_WINDOW
 
 
 class Session(Seed):
@@ -101,17 +103,17 @@ class Session(Seed):
         self.integer(frequency, 1, 4)
 
     def type(self, box, keys, replace=True):
-        self.integer(TYPE, 0, 10).integer(box, 1, 5).boolean(replace)
+        self.integer(TYPE, 0, LAST_ACTION).integer(box, 1, 5).boolean(replace)
         return self.text(keys, 64)
 
     def enter(self, box):
-        return self.integer(ENTER, 0, 10).integer(box, 1, 5)
+        return self.integer(ENTER, 0, LAST_ACTION).integer(box, 1, 5)
 
     def type_enter(self, box, keys):
         return self.type(box, keys).enter(box)
 
     def action(self, action):
-        return self.integer(action, 0, 10)
+        return self.integer(action, 0, LAST_ACTION)
 
     def leave(self, box):
         return self.action(LEAVE).integer(box, 1, 4)
@@ -127,6 +129,10 @@ class Session(Seed):
 
     def menu(self, frequency):
         return self.action(MENU).boolean(True).integer(frequency, 1, 4)
+
+    def cost(self, action, keys):
+        # Typed keys rather than one of the notable amounts.
+        return self.action(action).boolean(False).text(keys, 64)
 
 
 def principal_from_the_others(frequency=4):
@@ -146,6 +152,8 @@ write("calculation", [
     .type(1, b"0.001").leave(2).type(2, b"10000").leave(3).type(3, b"10000000").leave(1).report().bytes(),
     Session(3).type_enter(1, b"10000").type_enter(2, b"1").type_enter(3, b"10000000").menu(4)
     .type_enter(1, b"1").action(OK).report().bytes(),
+    Session(4).action(COSTS_WINDOW).target(3).type_enter(1, b"0.83333333333333").type_enter(2, b"12")
+    .type_enter(4, b"10000").cost(COSTS, b"500").cost(FEE, b"25").action(COSTS_WINDOW).bytes(),
 ])
 
 # The faults of carried-over values, kept so that every run checks them again. The

@@ -10,6 +10,7 @@
 #include "engine/text_util.h"
 #include "output/report_actions.h"
 #include "ui/fonts.h"
+#include "ui/number_keys.h"
 #include "ui/pictures.h"
 #include "ui_instalmentform.h"
 
@@ -29,32 +30,6 @@ QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 bool IsDeactivation(Qt::FocusReason reason) {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
            reason == Qt::MenuBarFocusReason;
-}
-
-// Keys that the key filter leaves alone: navigation and function keys (no
-// text), shortcuts (copy, paste, select all, undo, ...) and control
-// characters such as backspace, delete and tab.
-bool IsEditingKey(const QKeyEvent& event) {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return true;
-    const QString text = event.text();
-    if (text.isEmpty()) return true;
-    const char16_t first = text.front().unicode();
-    return first < 0x20 || first == 0x7f;
-}
-
-// What typing `text` puts into a box: digits, points and commas only, a comma
-// becoming a point where `commaToPoint`.
-QString FilteredTyping(const QString& text, bool commaToPoint) {
-    QString kept;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u',' && commaToPoint) {
-            kept += QChar(u'.');
-        } else if ((u >= u'0' && u <= u'9') || u == u'.' || u == u',') {
-            kept += c;
-        }
-    }
-    return kept;
 }
 
 }  // namespace
@@ -260,13 +235,8 @@ bool TForm4::EditKeyPress(int box, QKeyEvent* event) {
         }
         return true;  // an Enter never reaches the box
     }
-    if (IsEditingKey(*event)) return false;
-
     const bool commaToPoint = box == 1 || box == 3 || box == 4;
-    const QString typed = FilteredTyping(event->text(), commaToPoint);
-    if (typed == event->text()) return false;
-    if (!typed.isEmpty()) Edit(box)->insert(typed);
-    return true;
+    return FilterNumberKey(*Edit(box), *event, commaToPoint);
 }
 
 void TForm4::EditExit(int box) { calc_.ExitField(box); }

@@ -95,6 +95,12 @@ void TForm1::BuildMenu() {
         item(afbetaling, frequency.name, QString::fromUtf8(frequency.caption),
              [this, choice] { ChooseFrequency(choice); });
     }
+    afbetaling->addSeparator()->setObjectName(QStringLiteral("N2"));
+    QAction* omkostninger =
+        item(afbetaling, "Omkostninger1", QStringLiteral("&Omkostninger og ÅOP…"),
+             &TForm1::Omkostninger1Click);
+    omkostninger->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    omkostninger->setShortcutContext(Qt::WindowShortcut);
 
     QMenu* hjaelp = bar->addMenu(QStringLiteral("&Hjælp"));
     hjaelp->setObjectName(QStringLiteral("Omprogrammet1"));
@@ -194,6 +200,8 @@ void TForm1::ChooseFrequency(int choice) {
     calc_.FrequencyChoice = choice;
     calc_.SelectFrequency();
 }
+
+void TForm1::Omkostninger1Click() { emit CostsRequested(); }
 
 void TForm1::Vejledning1Click() { emit GuideRequested(); }
 

@@ -32,6 +32,8 @@ public:
 
 signals:
     void GuideRequested();
+    // "Omkostninger og ÅOP…": the window of costs and the annual rate with them.
+    void CostsRequested();
     void AboutRequested();
     // The client area has a new size while calculation is not blocked.
     void ClientAreaResized();
@@ -55,6 +57,7 @@ private:
     void Afslut1Click();
     // The four frequency items: choice 1..4 is 1, 2, 4 or 12 payments a year.
     void ChooseFrequency(int choice);
+    void Omkostninger1Click();
     void Vejledning1Click();
     void Omprogrammet2Click();
 

@@ -8,8 +8,8 @@
 
 class MessageBoxProblems : public ProblemSink {
 public:
-    // Every box belongs to `window`, the window the user works in, and gives
-    // it the activation back when it closes.
+    // Every box belongs to `window`, the window the user works in, or to the
+    // small window open over it, and gives it the activation back when it closes.
     void SetOwner(QWidget& window);
     void ShowProblem(const std::string& text) override;
 

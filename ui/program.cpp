@@ -6,14 +6,17 @@ Program::Program(ProblemSink& problems)
       AboutBox(&Form1),
       Form4(calc, Reporting, Form1.ClientArea()),
       Form5(calc, &Form1),
-      Overskrif(&Form1) {
+      Overskrif(&Form1),
+      Omkostninger(calc, &Form1) {
     calc.AttachProblemSink(problems);
     calc.AttachForm(Form4);
     QObject::connect(&Form1, &TForm1::ClientAreaResized, &Form4, &TForm4::FitToMainWindow);
     QObject::connect(&Form1, &TForm1::GuideRequested, &Form5, &QDialog::exec);
     QObject::connect(&Form1, &TForm1::AboutRequested, &AboutBox, &QDialog::exec);
     QObject::connect(&Form4, &TForm4::HeadingRequested, &Overskrif, &QDialog::exec);
-    for (QDialog* small : std::initializer_list<QDialog*>{&AboutBox, &Form5, &Overskrif})
+    QObject::connect(&Form1, &TForm1::CostsRequested, &Omkostninger, &QDialog::exec);
+    for (QDialog* small :
+         std::initializer_list<QDialog*>{&AboutBox, &Form5, &Overskrif, &Omkostninger})
         QObject::connect(small, &QDialog::finished, &Form1, &TForm1::SmallWindowClosed);
 }
 

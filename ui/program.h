@@ -1,5 +1,6 @@
-// The program's five windows, created once in this order after the calculator
-// state and the report actions, and living until the program ends.
+// The program's windows, created once in this order after the calculator
+// state and the report actions, and living until the program ends: the five
+// of the start, then "Omkostninger og ÅOP".
 #pragma once
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/calculator.h"
 #include "output/report_actions.h"
 #include "ui/aboutbox.h"
+#include "ui/costswindow.h"
 #include "ui/guidewindow.h"
 #include "ui/headingdialog.h"
 #include "ui/instalmentform.h"
@@ -24,6 +26,7 @@ public:
     TForm4 Form4;
     TForm5 Form5;
     TOverskrif Overskrif;
+    TOmkostninger Omkostninger;
 
 private:
     // ReportParts, from the windows

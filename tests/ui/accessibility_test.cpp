@@ -106,13 +106,14 @@ void AccessibilityTest::everyControlHasAName_data() {
     QTest::newRow("heading dialog") << "TOverskrif";
     QTest::newRow("guide window") << "TForm5";
     QTest::newRow("about box") << "TAboutBox";
+    QTest::newRow("costs window") << "TOmkostninger";
 }
 
 // Labels and buttons are named by their text, the rest by a name of their own.
 void AccessibilityTest::everyControlHasAName() {
     QFETCH(QString, window);
     QWidget* const windows[] = {&program_->Form4, &program_->Overskrif, &program_->Form5,
-                                &program_->AboutBox};
+                                &program_->AboutBox, &program_->Omkostninger};
     QWidget* top = *std::find_if(std::begin(windows), std::end(windows),
                                  [&](QWidget* w) { return w->objectName() == window; });
     QStringList unnamed;

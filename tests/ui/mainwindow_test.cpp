@@ -266,7 +266,8 @@ void MainWindowTest::menuCaptions() {
         {"&Filer", {"Udskriv", "&Afslut"}},
         {"&Afbetaling",
          {QString::fromUtf8("1 ydelse pr. år"), QString::fromUtf8("2 ydelser pr. år"),
-          QString::fromUtf8("4 ydelser pr. år"), QString::fromUtf8("12 ydelser pr. år")}},
+          QString::fromUtf8("4 ydelser pr. år"), QString::fromUtf8("12 ydelser pr. år"), "",
+          QString::fromUtf8("&Omkostninger og ÅOP…")}},
         {QString::fromUtf8("&Hjælp"), {"&Vejledning", "", "&Om programmet"}},
     };
     const QList<QAction*> tops = program_->Form1.menuBar()->actions();
@@ -283,6 +284,7 @@ void MainWindowTest::menuCaptions() {
         QCOMPARE(items, expected[i].second);
     }
     QCOMPARE(Action("Udskriv1")->shortcut(), QKeySequence("Ctrl+P"));
+    QCOMPARE(Action("Omkostninger1")->shortcut(), QKeySequence("Ctrl+O"));
 }
 
 void MainWindowTest::frequencyItemsSelectTheFrequency_data() {

@@ -1,6 +1,7 @@
 // The "Ups " boxes in the program's windows: boxes that follow each other
-// belong to the main window, and after the last one the main window is active
-// with the focus in the box the user typed into.
+// belong to the main window, or to the small window open over it, and after
+// the last one that window is active with the focus in the box the user typed
+// into.
 #include <QAction>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -66,6 +67,7 @@ private slots:
     void cleanup();
     void boxesInARowGiveTheKeyboardBack_data();
     void boxesInARowGiveTheKeyboardBack();
+    void aBoxOverASmallWindowGivesItTheKeyboardBack();
 
 private:
     QLineEdit* Edit(int k) {
@@ -137,6 +139,28 @@ void ProblemBoxesTest::boxesInARowGiveTheKeyboardBack() {
     // fresh Wine has none.
     QTRY_COMPARE(closer.otherModals.size(), 1);
 #endif
+}
+
+// A refused amount in "Omkostninger og ÅOP": the box belongs to that window,
+// which is active again after it with the amount selected; Esc closes it.
+void ProblemBoxesTest::aBoxOverASmallWindowGivesItTheKeyboardBack() {
+    BoxCloser closer;
+    QWidget* rate = Edit(1);
+    const bool closed = WithModal([rate] { QTest::keyClick(rate, Qt::Key_O, Qt::ControlModifier); },
+                                  [&](QWidget* window) {
+                                      auto* costs = window->findChild<QLineEdit*>("Edit1");
+                                      QTest::keyClicks(costs, "1.2.3");
+                                      QTest::keyClick(costs, Qt::Key_Return);
+                                      QTRY_COMPARE(closer.boxes.size(), std::size_t{1});
+                                      QVERIFY(WaitUntilActive(window));
+                                      QTRY_COMPARE(QApplication::focusWidget(), costs);
+                                      QCOMPARE(costs->selectedText(), QString("1.2.3"));
+                                      QTest::keyClick(costs, Qt::Key_Escape);
+                                  });
+    QVERIFY(closed);
+    QCOMPARE(closer.boxes.front().owner, &program_->Omkostninger);
+    QVERIFY(WaitUntilActive(&program_->Form1));
+    QCOMPARE(QApplication::focusWidget(), rate);
 }
 
 QTEST_MAIN(ProblemBoxesTest)
