@@ -105,7 +105,7 @@ void Calculator::ClearAll() {
         form_->SetEditText(box, "");
     }
     form_->SetLookupEnabled(false);
-    TableLines.clear();
+    ClearTable();
     form_->ClearTableView();
     for (int k = 1; k <= FieldCount; ++k) Fields[k].Known = false;
     ExitCount = 0;
@@ -115,7 +115,12 @@ void Calculator::HideSummary() {
     for (Summary line : {Summary::Rate, Summary::Total, Summary::Interest, Summary::LastPayment}) {
         form_->HideSummary(line);
     }
+    ClearTable();
+}
+
+void Calculator::ClearTable() {
     TableLines.clear();
+    TableRows.clear();
 }
 
 std::string Calculator::FrequencyText() const {

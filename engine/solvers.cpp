@@ -38,7 +38,7 @@ void Calculator::Solve() {
     }
 
     if (SolveError) {
-        TableLines.clear();
+        ClearTable();
         CalcBlocked = true;
         form_->SetLookupEnabled(false);
     } else {
