@@ -3,7 +3,10 @@
 // leaving a box, a target, OK, "Rens", "Tabel", a row lookup, the report, the
 // menu). After every action nothing anywhere may show a non-finite number, no
 // text the engine writes into a box may be longer than 255 characters and the
-// table may have at most 1200 lines.
+// table may have at most 1200 lines. The chart's series must be the table's:
+// finite, a point for every row with the row's balance, and a balance that
+// reaches zero in a table that reaches the last payment.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +17,9 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "engine/calculator.h"
+#include "engine/course_chart.h"
+#include "engine/number_text.h"
+#include "engine/schedule_layout.h"
 #include "engine/text_util.h"
 #include "fuzz/checks.h"
 #include "output/report.h"
@@ -243,6 +249,43 @@ private:
         CheckLines(form_.tableView, "the table view" + where);
         CheckLines(report_, "the report" + where);
         report_.clear();
+        CheckCourse(where);
+    }
+
+    // The chart's series, whenever the table has changed: the table was then
+    // built, or emptied, by the last action.
+    void CheckCourse(const std::string& where) {
+        const LineList& table = calc_.TableLines;
+        if (table == tableChecked_) return;
+        tableChecked_ = table;
+        const CourseSeries course = CourseOf(calc_);
+        const auto points = static_cast<std::int32_t>(course.points.size());
+        const std::size_t lines = points == 0 ? 0 : ScheduleLineIndex(points) + 1u;
+        if (table.size() != lines)
+            Fail("the chart has " + std::to_string(points) + " payments for a table of " +
+                 std::to_string(table.size()) + " lines" + where);
+        for (const CoursePoint& point : course.points) {
+            const std::string& line = table[ScheduleLineIndex(point.payment)];
+            if (!std::isfinite(point.interest) || !std::isfinite(point.repayment) ||
+                WithoutLeadingSpaces(FormatAmount(point.balance)) !=
+                    line.substr(line.find_last_of(' ') + 1))
+                Fail("the chart's payment " + std::to_string(point.payment) + " is not its row '" +
+                     line + "'" + where);
+        }
+        if (points == 0) return;
+        RequireFinite(CourseDescription(course), "the chart's description" + where);
+        RequireFinite(PaymentFigures(course.points.back()), "the chart's figures" + where);
+
+        // The table was built for the count the field holds now.
+        const std::int32_t count = calc_.Fields[FIELD_COUNT].ToTerm;
+        if (points == count) {
+            Require(course.points.back().balance == 0,
+                    "the chart's balance does not reach zero" + where);
+        } else {
+            Require(!problems_.shown.empty() && problems_.shown.back() == "Tallene blev for store",
+                    "a table of " + std::to_string(points) + " of " + std::to_string(count) +
+                        " payments, not cut short by the growth limit" + where);
+        }
     }
 
     FuzzedDataProvider& input_;
@@ -251,6 +294,7 @@ private:
     FakeForm& form_ = rig_.form;
     RecordingProblems& problems_ = rig_.problems;
     LineList report_;
+    LineList tableChecked_;
     std::size_t logChecked_ = 0;
     std::size_t problemsChecked_ = 0;
     const bool trace_ = std::getenv("FUZZ_TRACE") != nullptr;
