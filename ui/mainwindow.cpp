@@ -23,7 +23,7 @@ const QString kTitlePrefix = QStringLiteral("   Solvira     ");
 
 }  // namespace
 
-TForm1::TForm1(Calculator& calc, ReportActions& report)
+TForm1::TForm1(Calculator& calc, ReportActions& report, bool withChart)
     : calc_(calc),
       report_(report),
       client_(new QWidget(this)),
@@ -56,12 +56,12 @@ TForm1::TForm1(Calculator& calc, ReportActions& report)
     timer1_->setSingleShot(true);
     connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    BuildMenu();
+    BuildMenu(withChart);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::BuildMenu() {
+void TForm1::BuildMenu(bool withChart) {
     QMenuBar* bar = menuBar();
     bar->setFont(QApplication::font(bar));
     auto item = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
@@ -94,6 +94,13 @@ void TForm1::BuildMenu() {
         const int choice = frequency.choice;
         item(afbetaling, frequency.name, QString::fromUtf8(frequency.caption),
              [this, choice] { ChooseFrequency(choice); });
+    }
+    if (withChart) {
+        afbetaling->addSeparator();
+        QAction* graf =
+            item(afbetaling, "Graf1", QStringLiteral("&Graf over forløbet"), &TForm1::Graf1Click);
+        graf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+        graf->setShortcutContext(Qt::WindowShortcut);
     }
 
     QMenu* hjaelp = bar->addMenu(QStringLiteral("&Hjælp"));
@@ -198,3 +205,5 @@ void TForm1::ChooseFrequency(int choice) {
 void TForm1::Vejledning1Click() { emit GuideRequested(); }
 
 void TForm1::Omprogrammet2Click() { emit AboutRequested(); }
+
+void TForm1::Graf1Click() { emit ChartRequested(); }

@@ -2,6 +2,7 @@
 // state and the report actions, and living until the program ends.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/calculator.h"
@@ -16,6 +17,7 @@ class Program : private ReportParts {
 public:
     // Problems go to `problems`: the "Ups " box in the program, a recorder in tests.
     explicit Program(ProblemSink& problems);
+    ~Program();
 
     Calculator calc;
     ReportActions Reporting;
@@ -26,6 +28,11 @@ public:
     TOverskrif Overskrif;
 
 private:
+    // "Graf over forløbet", made when it is first asked for; without Qt Charts
+    // there is neither the window nor its menu item.
+    void OpenChart();
+    std::unique_ptr<QDialog> chartWindow_;
+
     // ReportParts, from the windows
     std::string HeadingText() const override;
     LineList TableViewLines() const override;

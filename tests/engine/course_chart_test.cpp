@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "engine/calculator.h"
@@ -107,10 +108,10 @@ struct Emptying {
     void (*action)(Rig&);
 };
 
-class SeriesEmptiedWithTheTable : public testing::TestWithParam<Emptying> {};
+void PrintTo(const Emptying& c, std::ostream* os) { *os << c.name; }
 
-TEST_P(SeriesEmptiedWithTheTable, LeavesNoPoints) {
-    Rig rig;
+// The twelve-payment example as the user enters it on the form.
+void EnterTwelvePaymentExample(Rig& rig) {
     rig.calc.FrequencyChoice = 4;
     rig.calc.SelectFrequency();
     for (const char* text : {"1", "12"}) {
@@ -120,6 +121,13 @@ TEST_P(SeriesEmptiedWithTheTable, LeavesNoPoints) {
     rig.form.ClickRadio(3);
     rig.form.Type(4, "10000");
     rig.calc.EnterInField(4);
+}
+
+class SeriesEmptiedWithTheTable : public testing::TestWithParam<Emptying> {};
+
+TEST_P(SeriesEmptiedWithTheTable, LeavesNoPoints) {
+    Rig rig;
+    EnterTwelvePaymentExample(rig);
     ASSERT_EQ(CourseOf(rig.calc).points.size(), 12u);
 
     GetParam().action(rig);
@@ -134,9 +142,9 @@ INSTANTIATE_TEST_SUITE_P(Actions, SeriesEmptiedWithTheTable,
                                                       rig.calc.FrequencyChoice = 2;
                                                       rig.calc.SelectFrequency();
                                                   }},
-                                         Emptying{"EnterInAField",
+                                         Emptying{"RefusedRate",
                                                   [](Rig& rig) {
-                                                      rig.form.Type(1, "2");
+                                                      rig.form.Type(1, "0");
                                                       rig.calc.EnterInField(1);
                                                   }},
                                          Emptying{"FailedSolve",
@@ -148,6 +156,17 @@ INSTANTIATE_TEST_SUITE_P(Actions, SeriesEmptiedWithTheTable,
                          [](const testing::TestParamInfo<Emptying>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST(CourseOf, FollowsTheTableBuiltLast) {
+    Rig rig;
+    EnterTwelvePaymentExample(rig);
+    rig.form.Type(1, "2");
+    rig.calc.EnterInField(1);
+    const CourseSeries course = CourseOf(rig.calc);
+    ASSERT_EQ(course.points.size(), 12u);
+    EXPECT_NEAR(course.points.front().interest, 200, 1e-12);
+    EXPECT_EQ(FormatAmount(course.points.front().balance), TableAmount(rig.calc, 1, 2));
+}
 
 TEST(CourseDescription, SaysFromWhatToWhatOverHowManyAndTheInterest) {
     Rig rig;
