@@ -1,4 +1,4 @@
-// The chart "Graf over forløbet" of a 1000-payment loan, built from the
+// The chart "Graf over forløbet" of a new 1000-payment loan, built from the
 // calculator's table and painted, beside the time of one frame at 60 Hz: the
 // counter frame_ratio is the chart's time over 16.7 ms, in thread CPU time.
 // The window is the program's, on the offscreen platform; 720 x 480 draws the
@@ -26,11 +26,17 @@ void ChartOfThousandPayments(benchmark::State& state) {
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
 
-    // 0.5 % per term, 1000 payments, 100000 lent: the payment computed.
+    // 1000 payments, 100000 lent, the payment computed; the rate alternates
+    // between 0.5 % and 0.6 % per term, so that every chart is of a new loan.
     Calculator calc;
-    SetLoan(calc, {0.5L, 1000, 0, 100000});
-    calc.SolvePayment();
-    calc.BuildScheduleTable();
+    bool lowRate = true;
+    auto newLoan = [&] {
+        SetLoan(calc, {lowRate ? 0.5L : 0.6L, 1000, 0, 100000});
+        calc.SolvePayment();
+        calc.BuildScheduleTable();
+        lowRate = !lowRate;
+    };
+    newLoan();
 
     QWidget owner;
     TChartWindow window(calc, &owner);
@@ -42,6 +48,7 @@ void ChartOfThousandPayments(benchmark::State& state) {
 
     double seconds = 0;
     for (auto _ : state) {
+        newLoan();
         const double start = ThreadSeconds();
         window.ShowCourse();
         QCoreApplication::sendPostedEvents();  // the chart's layout

@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -58,12 +59,6 @@ QCategoryAxis* NewAxis(const QString& title, QChart* chart, Qt::Alignment side) 
     return axis;
 }
 
-QLineSeries* NewLine(const QList<QPointF>& points, QObject* owner) {
-    auto* line = new QLineSeries(owner);
-    line->append(points);
-    return line;
-}
-
 }  // namespace
 
 TChartWindow::TChartWindow(const Calculator& calc, QWidget* owner)
@@ -86,9 +81,13 @@ TChartWindow::TChartWindow(const Calculator& calc, QWidget* owner)
     balanceAmounts_->setLinePenColor(kBalanceColor);
     partAmounts_->setGridLineVisible(false);
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    AddSeries();
     connect(chart_, &QChart::plotAreaChanged, this, &TChartWindow::UpdatePartsShape,
             Qt::QueuedConnection);
 
+    // The chart moves its items at every new loan: an index of them would be
+    // built anew each time and never pay off.
+    view_->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
     view_->setObjectName(QStringLiteral("Graf"));
     view_->setAccessibleName(kTitle);
     view_->setFocusPolicy(Qt::StrongFocus);
@@ -138,6 +137,8 @@ bool TChartWindow::eventFilter(QObject* watched, QEvent* event) {
     return TModalWindow::eventFilter(watched, event);
 }
 
+// The series get their points in one step each, after the axes have their
+// ranges: every change of either lays out all the points again.
 void TChartWindow::ShowCourse() {
     course_ = CourseOf(calc_);
     pointed_ = 0;
@@ -145,8 +146,16 @@ void TChartWindow::ShowCourse() {
     view_->setAccessibleDescription(description);
     view_->setVisible(!course_.points.empty());
     figures_->setText(course_.points.empty() ? description : kHint);
-    if (!course_.points.empty()) SetScales();
-    Draw(BarsFit());
+    ClearSeries();
+    if (course_.points.empty()) return;
+    SetScales();
+    FillParts(BarsFit());
+    QList<QPointF> balance;
+    balance.reserve(static_cast<qsizetype>(course_.points.size()) + 1);
+    balance.append(QPointF(0, static_cast<qreal>(course_.principal)));
+    for (const CoursePoint& point : course_.points)
+        balance.append(QPointF(point.payment, static_cast<qreal>(point.balance)));
+    balance_->replace(balance);
 }
 
 void TChartWindow::PointAt(int payment) {
@@ -212,63 +221,98 @@ void TChartWindow::SetScales() {
     SetScale(partAmounts_, parts, static_cast<qreal>(parts.high));
 }
 
-// The payments' parts first, so that the balance line is drawn over them.
-void TChartWindow::Draw(bool asBars) {
-    chart_->removeAllSeries();
-    balance_ = nullptr;
-    marker_ = nullptr;
-    barsShown_ = asBars;
-    if (course_.points.empty()) return;
-
-    if (asBars) {
-        AddBars();
-    } else {
-        AddAreas();
+// Both shapes of the payments' parts, only one of them shown at a time, then
+// the balance line over them and the mark of the payment pointed at.
+void TChartWindow::AddSeries() {
+    bars_ = new QStackedBarSeries;
+    bars_->setBarWidth(kBarWidth);
+    Add(bars_, partAmounts_);
+    for (const auto& [set, name, color] :
+         {std::tuple{&interestBars_, QStringLiteral("Renter"), kInterestColor},
+          std::tuple{&repaymentBars_, QStringLiteral("Afdrag"), kRepaymentColor}}) {
+        *set = new QBarSet(name);
+        (*set)->setColor(color);
+        (*set)->setBorderColor(color);
+        bars_->append(*set);
     }
 
-    QList<QPointF> balance;
-    balance.reserve(static_cast<qsizetype>(course_.points.size()) + 1);
-    balance.append(QPointF(0, static_cast<qreal>(course_.principal)));
-    for (const CoursePoint& point : course_.points)
-        balance.append(QPointF(point.payment, static_cast<qreal>(point.balance)));
+    for (const auto& [area, name, color] :
+         {std::tuple{&interestArea_, QStringLiteral("Renter"), kInterestColor},
+          std::tuple{&repaymentArea_, QStringLiteral("Afdrag"), kRepaymentColor}}) {
+        *area = new QAreaSeries;
+        (*area)->setName(name);
+        (*area)->setLowerSeries(new QLineSeries(*area));
+        (*area)->setUpperSeries(new QLineSeries(*area));
+        Add(*area, partAmounts_);
+        (*area)->setColor(color);
+        // A border would be stroked along all the points at every paint.
+        (*area)->setPen(Qt::NoPen);
+    }
+
     balance_ = new QLineSeries;
     balance_->setName(QStringLiteral("Saldo"));
-    balance_->append(balance);
-    balance_->setPen(QPen(kBalanceColor, 2));
     Add(balance_, balanceAmounts_);
+    balance_->setPen(QPen(kBalanceColor, 2));
 
     marker_ = new QScatterSeries;
+    Add(marker_, balanceAmounts_);
     marker_->setColor(kBalanceColor);
     marker_->setMarkerSize(10);
-    Add(marker_, balanceAmounts_);
     chart_->legend()->markers(marker_).front()->setVisible(false);
-    PointAt(pointed_);
+}
+
+void TChartWindow::Add(QAbstractSeries* series, QAbstractAxis* amounts) {
+    chart_->addSeries(series);
+    series->attachAxis(payments_);
+    series->attachAxis(amounts);
+}
+
+void TChartWindow::ClearSeries() {
+    ClearParts();
+    balance_->clear();
+    marker_->clear();
+}
+
+void TChartWindow::ClearParts() {
+    for (QBarSet* set : {interestBars_, repaymentBars_}) set->remove(0, set->count());
+    for (QAreaSeries* area : {interestArea_, repaymentArea_}) {
+        area->lowerSeries()->clear();
+        area->upperSeries()->clear();
+    }
+}
+
+// Bars, or areas where bars would be thinner than a pixel; the other shape
+// stays empty and out of the legend.
+void TChartWindow::FillParts(bool asBars) {
+    barsShown_ = asBars;
+    bars_->setVisible(asBars);
+    for (QAreaSeries* area : {interestArea_, repaymentArea_}) area->setVisible(!asBars);
+    for (QAbstractSeries* series :
+         std::initializer_list<QAbstractSeries*>{bars_, interestArea_, repaymentArea_}) {
+        for (QLegendMarker* marker : chart_->legend()->markers(series))
+            marker->setVisible(series->isVisible());
+    }
+    if (asBars) {
+        FillBars();
+    } else {
+        FillAreas();
+    }
 }
 
 // Bar k stands at payment k: payment 0, the opening line, has none.
-void TChartWindow::AddBars() {
+void TChartWindow::FillBars() {
     QList<qreal> interest{0};
     QList<qreal> repayment{0};
     for (const CoursePoint& point : course_.points) {
         interest.append(static_cast<qreal>(point.interest));
         repayment.append(static_cast<qreal>(point.repayment));
     }
-    auto* bars = new QStackedBarSeries;
-    bars->setBarWidth(kBarWidth);
-    for (const auto& [name, values, color] :
-         {std::tuple{QStringLiteral("Renter"), interest, kInterestColor},
-          std::tuple{QStringLiteral("Afdrag"), repayment, kRepaymentColor}}) {
-        auto* set = new QBarSet(name);
-        set->append(values);
-        set->setColor(color);
-        set->setBorderColor(color);
-        bars->append(set);
-    }
-    Add(bars, partAmounts_);
+    interestBars_->append(interest);
+    repaymentBars_->append(repayment);
 }
 
 // The interest from zero up, the repayment on top of it.
-void TChartWindow::AddAreas() {
+void TChartWindow::FillAreas() {
     QList<QPointF> zero;
     QList<QPointF> interest;
     QList<QPointF> payment;
@@ -278,26 +322,15 @@ void TChartWindow::AddAreas() {
         interest.append(QPointF(x, static_cast<qreal>(point.interest)));
         payment.append(QPointF(x, static_cast<qreal>(point.interest + point.repayment)));
     }
-    for (const auto& [name, lower, upper, color] :
-         {std::tuple{QStringLiteral("Renter"), zero, interest, kInterestColor},
-          std::tuple{QStringLiteral("Afdrag"), interest, payment, kRepaymentColor}}) {
-        auto* area = new QAreaSeries;
-        area->setName(name);
-        area->setLowerSeries(NewLine(lower, area));
-        area->setUpperSeries(NewLine(upper, area));
-        area->setColor(color);
-        area->setBorderColor(color);
-        Add(area, partAmounts_);
-    }
-}
-
-void TChartWindow::Add(QAbstractSeries* series, QAbstractAxis* amounts) {
-    chart_->addSeries(series);
-    series->attachAxis(payments_);
-    series->attachAxis(amounts);
+    interestArea_->lowerSeries()->replace(zero);
+    interestArea_->upperSeries()->replace(interest);
+    repaymentArea_->lowerSeries()->replace(interest);
+    repaymentArea_->upperSeries()->replace(payment);
 }
 
 // A new size of the plot can make the bars thinner or wider than a pixel.
 void TChartWindow::UpdatePartsShape() {
-    if (!course_.points.empty() && BarsFit() != barsShown_) Draw(!barsShown_);
+    if (course_.points.empty() || BarsFit() == barsShown_) return;
+    ClearParts();
+    FillParts(!barsShown_);
 }

@@ -15,12 +15,15 @@
 class Calculator;
 class QAbstractAxis;
 class QAbstractSeries;
+class QAreaSeries;
+class QBarSet;
 class QCategoryAxis;
 class QChart;
 class QChartView;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
+class QStackedBarSeries;
 
 class TChartWindow : public TModalWindow {
     Q_OBJECT
@@ -47,12 +50,13 @@ private:
     int PaymentAfterKey(int key) const;
     bool BarsFit() const;
     void SetScales();
-    // Every series anew: the payments' parts as bars or as areas, the balance
-    // and the mark of the payment pointed at.
-    void Draw(bool asBars);
-    void AddBars();
-    void AddAreas();
+    void AddSeries();
     void Add(QAbstractSeries* series, QAbstractAxis* amounts);
+    void ClearSeries();
+    void ClearParts();
+    void FillParts(bool asBars);
+    void FillBars();
+    void FillAreas();
     void UpdatePartsShape();
 
     const Calculator& calc_;
@@ -65,6 +69,11 @@ private:
     QCategoryAxis* payments_;
     QCategoryAxis* balanceAmounts_;
     QCategoryAxis* partAmounts_;
+    QStackedBarSeries* bars_ = nullptr;
+    QBarSet* interestBars_ = nullptr;
+    QBarSet* repaymentBars_ = nullptr;
+    QAreaSeries* interestArea_ = nullptr;
+    QAreaSeries* repaymentArea_ = nullptr;
     QLineSeries* balance_ = nullptr;
     QScatterSeries* marker_ = nullptr;
 };

@@ -83,11 +83,13 @@ QStringList Labels(QAbstractAxis* axis) {
 
 }  // namespace
 
+// The shown series of a kind: the shape of the payments' parts not in use is hidden.
 template <typename Series>
 QList<Series*> ChartWindowTest::SeriesOf() const {
     QList<Series*> found;
     for (QAbstractSeries* series : Chart()->series()) {
-        if (auto* typed = qobject_cast<Series*>(series)) found.append(typed);
+        auto* typed = qobject_cast<Series*>(series);
+        if (typed && typed->isVisible()) found.append(typed);
     }
     return found;
 }
@@ -111,7 +113,7 @@ void ChartWindowTest::ShowWindow() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QCoreApplication::processEvents();
-    if (Chart()->series().isEmpty()) return;
+    if (!View()->isVisible()) return;
     const auto* payments = static_cast<QValueAxis*>(Chart()->axes(Qt::Horizontal).front());
     auto barsFit = [&] {
         return Chart()->plotArea().width() * 0.7 / (payments->max() - payments->min()) >= 1;
@@ -208,7 +210,9 @@ void ChartWindowTest::withoutATableSaysSo() {
     QVERIFY(!View()->isVisible());
     QVERIFY(Figures()->isVisible());
     QCOMPARE(Figures()->text(), kNoTable);
-    QVERIFY(Chart()->series().isEmpty());
+    for (QAbstractSeries* series : Chart()->series()) {
+        if (auto* line = qobject_cast<QXYSeries*>(series)) QCOMPARE(line->count(), 0);
+    }
 }
 
 void ChartWindowTest::describesTheChartInWords() {
