@@ -160,6 +160,7 @@ build_solvira() {
     cmake -S "$root" -B "$solvira_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt_prefix;$jpeg_prefix;$gtest_prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-        -DBUILD_TESTING=ON -DSOLVIRA_BENCH=OFF -DSOLVIRA_WERROR=ON
+        -DBUILD_TESTING=ON -DSOLVIRA_BENCH=OFF -DSOLVIRA_WERROR=ON \
+        -DSOLVIRA_CHART=OFF  # no Qt Charts for Windows here: no chart window
     cmake --build "$solvira_build" -j"$jobs"
 }
