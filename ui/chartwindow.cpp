@@ -18,6 +18,8 @@
 #include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
+#include <tuple>
 
 #include "engine/axis_scale.h"
 #include "engine/calculator.h"
