@@ -6,6 +6,7 @@
 // table may have at most 1200 lines. The chart's series must be the table's:
 // finite, a point for every row with the row's balance, and a balance that
 // reaches zero in a table that reaches the last payment.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -260,10 +261,12 @@ private:
         tableChecked_ = table;
         const CourseSeries course = CourseOf(calc_);
         const auto points = static_cast<std::int32_t>(course.points.size());
-        const std::size_t lines = points == 0 ? 0 : ScheduleLineIndex(points) + 1u;
-        if (table.size() != lines)
+        // A table cut short after a fifth payment ends in its blank line.
+        const auto rows = static_cast<std::int32_t>(std::count_if(
+            table.begin(), table.end(), [](const std::string& line) { return line != " "; }));
+        if (rows != (points == 0 ? 0 : points + 1))
             Fail("the chart has " + std::to_string(points) + " payments for a table of " +
-                 std::to_string(table.size()) + " lines" + where);
+                 std::to_string(rows) + " rows" + where);
         for (const CoursePoint& point : course.points) {
             const std::string& line = table[ScheduleLineIndex(point.payment)];
             if (!std::isfinite(point.interest) || !std::isfinite(point.repayment) ||
