@@ -105,7 +105,7 @@ void Calculator::ClearAll() {
         form_->SetEditText(box, "");
     }
     form_->SetLookupEnabled(false);
-    TableLines.clear();
+    ClearTable();
     LastLoan.reset();
     form_->ClearTableView();
     for (int k = 1; k <= FieldCount; ++k) Fields[k].Known = false;
@@ -116,8 +116,13 @@ void Calculator::HideSummary() {
     for (Summary line : {Summary::Rate, Summary::Total, Summary::Interest, Summary::LastPayment}) {
         form_->HideSummary(line);
     }
-    TableLines.clear();
+    ClearTable();
     LastLoan.reset();
+}
+
+void Calculator::ClearTable() {
+    TableLines.clear();
+    TableRows.clear();
 }
 
 std::string Calculator::FrequencyText() const {

@@ -31,6 +31,16 @@ struct Result;
 
 using LineList = std::vector<std::string>;
 
+// A row of the schedule table as the numbers it was written from: the totals
+// of the payments and of the interest up to and including payment `payment`,
+// and the balance after it. Payment 0 is the opening line with the principal.
+struct TableRow {
+    std::int32_t payment = 0;
+    long double total = 0;
+    long double interest = 0;
+    long double balance = 0;
+};
+
 // Months per term for a = 5 - FrequencyChoice: 12, 6, 3, 1 for a = 4, 3, 2, 1.
 std::int32_t MonthsPerTerm(std::int32_t a);
 
@@ -69,6 +79,9 @@ public:
     bool SolveError = false;
     bool TooLarge = false;
     LineList TableLines;
+    // The rows of TableLines as numbers, the opening line first: built and
+    // emptied together with TableLines.
+    std::vector<TableRow> TableRows;
     LineList ReportLines;
     LineList GuideLines;
     // The loan of the last successful solve, while the form shows its results:
@@ -84,7 +97,7 @@ public:
     void ClearKnownFlags();
     void ClearAll();
     std::string FrequencyText() const;
-    void HideSummary();  // hides Label7..Label10, empties TableLines, forgets LastLoan
+    void HideSummary();  // hides Label7..Label10, empties the table, forgets LastLoan
 
     // --- Formulas (formulas.cpp) -------------------------------------------
     // The formulas of formulas.h, recording their guards: TooLarge and
@@ -144,6 +157,7 @@ private:
     void ShowSolvedField(std::int32_t field, const std::string& text);
     void ShowSummaries(long double r, long double total, long double interest);
     void RecordComputedLoan();
+    void ClearTable();  // TableLines and TableRows
 
     FormPort* form_;
     ProblemSink* problems_;

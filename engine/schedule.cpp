@@ -16,17 +16,17 @@ namespace {
 bool TooLongForTable(std::int32_t n) { return std::int64_t{n} / 5 + n + 9 >= 1210; }
 
 // A payment's row, written into one buffer.
-std::string Row(std::int32_t k, long double total, long double interest, long double balance) {
-    std::string row;
-    row.reserve(kScheduleRowLength);
-    AppendIntText(row, k, 6);
-    row += ' ';
-    AppendAmount(row, total);
-    row += ' ';
-    AppendAmount(row, interest);
-    row += ' ';
-    AppendAmount(row, balance);
-    return row;
+std::string RowText(const TableRow& row) {
+    std::string text;
+    text.reserve(kScheduleRowLength);
+    AppendIntText(text, row.payment, 6);
+    text += ' ';
+    AppendAmount(text, row.total);
+    text += ' ';
+    AppendAmount(text, row.interest);
+    text += ' ';
+    AppendAmount(text, row.balance);
+    return text;
 }
 
 // The highest payment number whose row stands in a table of `lines` lines.
@@ -49,39 +49,35 @@ void Calculator::BuildScheduleTable() {
         return;
     }
 
-    TableLines.clear();
+    ClearTable();
     TableLines.reserve(static_cast<std::size_t>(ScheduleLineIndex(std::max(n, 0)) + 1));
+    TableRows.reserve(static_cast<std::size_t>(std::max(n, 0)) + 1);
     std::string opening;
     opening.reserve(kScheduleRowLength);
     AppendIntText(opening, 0, 6);
     opening.append(39, ' ');
     AppendAmount(opening, d);
     TableLines.push_back(std::move(opening));
+    TableRows.push_back({0, 0, 0, d});
 
     // The last payment is the one that leaves the balance at exactly zero.
     // It is held as a double, not extended: the last row's total and interest,
     // and the summary lines that repeat them, are the figures of that rounding.
     double f = 0;
-    long double lastTotal = 0;
-    long double lastInterest = 0;
     for (std::int32_t k = 1; k <= n; ++k) {
         const long double l = RemainingBalance(k, d, r, c);
-        long double total;
-        long double interest;
-        long double balance;
+        TableRow row{k, 0, 0, 0};
         if (k == n) {
             f = formula::LastPayment(c, l);
-            total = c * (k - 1) + f;
-            interest = total - d;
-            balance = 0;
+            row.total = c * (k - 1) + f;
+            row.interest = row.total - d;
         } else {
-            total = c * k;
-            interest = c * k - (d - l);
-            balance = l;
+            row.total = c * k;
+            row.interest = c * k - (d - l);
+            row.balance = l;
         }
-        lastTotal = total;
-        lastInterest = interest;
-        TableLines.push_back(Row(k, total, interest, balance));
+        TableLines.push_back(RowText(row));
+        TableRows.push_back(row);
         if (k < n && k % 5 == 0) TableLines.push_back(" ");
         // Past this growth the amounts no longer mean anything to a reader.
         if (TooLarge) break;
@@ -89,11 +85,12 @@ void Calculator::BuildScheduleTable() {
 
     // A last payment that differs from the others changes the totals.
     if (fabsl(f - c) >= 0.005L && fabsl(f) > 0.005L) {
+        const TableRow& last = TableRows.back();
         // The total as its row shows it.
-        TotalSummary = TotalSummaryText(WithoutLeadingSpaces(FormatAmount(lastTotal)));
+        TotalSummary = TotalSummaryText(WithoutLeadingSpaces(FormatAmount(last.total)));
         LastPaymentSummary = LastPaymentSummaryText(WithoutLeadingSpaces(RealToText(f, 12, 2)));
         InterestSummary =
-            InterestSummaryText(WithoutLeadingSpaces(RealToText(lastInterest, 12, 2)));
+            InterestSummaryText(WithoutLeadingSpaces(RealToText(last.interest, 12, 2)));
     }
 
     if (TooLarge) ShowProblem("Tallene blev for store");

@@ -39,7 +39,7 @@ void Calculator::Solve() {
 
     if (SolveError) {
         LastLoan.reset();
-        TableLines.clear();
+        ClearTable();
         CalcBlocked = true;
         form_->SetLookupEnabled(false);
     } else {

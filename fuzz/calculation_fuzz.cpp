@@ -4,7 +4,11 @@
 // menu, set-up costs or a fee typed into "Omkostninger og ÅOP" with Enter, and
 // that window opened). After every action nothing anywhere may show a
 // non-finite number, no text the engine writes into a box may be longer than
-// 255 characters and the table may have at most 1200 lines.
+// 255 characters and the table may have at most 1200 lines. The chart's series
+// must be the table's: finite, a point for every row with the row's balance,
+// and a balance that reaches zero in a table that reaches the last payment.
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +19,9 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "engine/calculator.h"
+#include "engine/course_chart.h"
+#include "engine/number_text.h"
+#include "engine/schedule_layout.h"
 #include "engine/text_util.h"
 #include "fuzz/checks.h"
 #include "output/report.h"
@@ -300,6 +307,45 @@ private:
         report_.clear();
         CheckLines(costLines_, "Omkostninger og ÅOP" + where);
         costLines_.clear();
+        CheckCourse(where);
+    }
+
+    // The chart's series, whenever the table has changed: the table was then
+    // built, or emptied, by the last action.
+    void CheckCourse(const std::string& where) {
+        const LineList& table = calc_.TableLines;
+        if (table == tableChecked_) return;
+        tableChecked_ = table;
+        const CourseSeries course = CourseOf(calc_);
+        const auto points = static_cast<std::int32_t>(course.points.size());
+        // A table cut short after a fifth payment ends in its blank line.
+        const auto rows = static_cast<std::int32_t>(std::count_if(
+            table.begin(), table.end(), [](const std::string& line) { return line != " "; }));
+        if (rows != (points == 0 ? 0 : points + 1))
+            Fail("the chart has " + std::to_string(points) + " payments for a table of " +
+                 std::to_string(rows) + " rows" + where);
+        for (const CoursePoint& point : course.points) {
+            const std::string& line = table[ScheduleLineIndex(point.payment)];
+            if (!std::isfinite(point.interest) || !std::isfinite(point.repayment) ||
+                WithoutLeadingSpaces(FormatAmount(point.balance)) !=
+                    line.substr(line.find_last_of(' ') + 1))
+                Fail("the chart's payment " + std::to_string(point.payment) + " is not its row '" +
+                     line + "'" + where);
+        }
+        if (points == 0) return;
+        RequireFinite(CourseDescription(course), "the chart's description" + where);
+        RequireFinite(PaymentFigures(course.points.back()), "the chart's figures" + where);
+
+        // The table was built for the count the field holds now.
+        const std::int32_t count = calc_.Fields[FIELD_COUNT].ToTerm;
+        if (points == count) {
+            Require(course.points.back().balance == 0,
+                    "the chart's balance does not reach zero" + where);
+        } else {
+            Require(!problems_.shown.empty() && problems_.shown.back() == "Tallene blev for store",
+                    "a table of " + std::to_string(points) + " of " + std::to_string(count) +
+                        " payments, not cut short by the growth limit" + where);
+        }
     }
 
     FuzzedDataProvider& input_;
@@ -309,6 +355,7 @@ private:
     RecordingProblems& problems_ = rig_.problems;
     LineList report_;
     LineList costLines_;
+    LineList tableChecked_;
     std::size_t logChecked_ = 0;
     std::size_t problemsChecked_ = 0;
     const bool trace_ = std::getenv("FUZZ_TRACE") != nullptr;

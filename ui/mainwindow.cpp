@@ -23,7 +23,7 @@ const QString kTitlePrefix = QStringLiteral("   Solvira     ");
 
 }  // namespace
 
-TForm1::TForm1(Calculator& calc, ReportActions& report)
+TForm1::TForm1(Calculator& calc, ReportActions& report, bool withChart)
     : calc_(calc),
       report_(report),
       client_(new QWidget(this)),
@@ -56,12 +56,12 @@ TForm1::TForm1(Calculator& calc, ReportActions& report)
     timer1_->setSingleShot(true);
     connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    BuildMenu();
+    BuildMenu(withChart);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::BuildMenu() {
+void TForm1::BuildMenu(bool withChart) {
     QMenuBar* bar = menuBar();
     bar->setFont(QApplication::font(bar));
     auto item = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
@@ -101,6 +101,13 @@ void TForm1::BuildMenu() {
              &TForm1::Omkostninger1Click);
     omkostninger->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     omkostninger->setShortcutContext(Qt::WindowShortcut);
+    if (withChart) {
+        afbetaling->addSeparator();
+        QAction* graf =
+            item(afbetaling, "Graf1", QStringLiteral("&Graf over forløbet"), &TForm1::Graf1Click);
+        graf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+        graf->setShortcutContext(Qt::WindowShortcut);
+    }
 
     QMenu* hjaelp = bar->addMenu(QStringLiteral("&Hjælp"));
     hjaelp->setObjectName(QStringLiteral("Omprogrammet1"));
@@ -206,3 +213,5 @@ void TForm1::Omkostninger1Click() { emit CostsRequested(); }
 void TForm1::Vejledning1Click() { emit GuideRequested(); }
 
 void TForm1::Omprogrammet2Click() { emit AboutRequested(); }
+
+void TForm1::Graf1Click() { emit ChartRequested(); }

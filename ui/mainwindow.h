@@ -13,7 +13,8 @@ class ReportActions;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1(Calculator& calc, ReportActions& report);
+    // `withChart`: the menu has the item "&Graf over forløbet".
+    TForm1(Calculator& calc, ReportActions& report, bool withChart);
     ~TForm1() override;
 
     QWidget* ClientArea() const;
@@ -35,6 +36,7 @@ signals:
     // "Omkostninger og ÅOP…": the window of costs and the annual rate with them.
     void CostsRequested();
     void AboutRequested();
+    void ChartRequested();
     // The client area has a new size while calculation is not blocked.
     void ClientAreaResized();
 
@@ -45,7 +47,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildMenu();
+    void BuildMenu(bool withChart);
     void FormShow();
     void FormResize();
     void FormActivate();
@@ -60,6 +62,7 @@ private:
     void Omkostninger1Click();
     void Vejledning1Click();
     void Omprogrammet2Click();
+    void Graf1Click();
 
     Calculator& calc_;
     ReportActions& report_;

@@ -1,8 +1,31 @@
 #include "ui/program.h"
 
+#if SOLVIRA_CHART
+#include "ui/chartwindow.h"
+
+namespace {
+constexpr bool kWithChart = true;
+}
+
+void Program::OpenChart() {
+    if (!chartWindow_) {
+        chartWindow_ = std::make_unique<TChartWindow>(calc, &Form1);
+        QObject::connect(chartWindow_.get(), &QDialog::finished, &Form1,
+                         &TForm1::SmallWindowClosed);
+    }
+    chartWindow_->exec();
+}
+#else
+namespace {
+constexpr bool kWithChart = false;
+}
+
+void Program::OpenChart() {}
+#endif
+
 Program::Program(ProblemSink& problems)
     : Reporting(calc, *this),
-      Form1(calc, Reporting),
+      Form1(calc, Reporting, kWithChart),
       AboutBox(&Form1),
       Form4(calc, Reporting, Form1.ClientArea()),
       Form5(calc, &Form1),
@@ -15,10 +38,13 @@ Program::Program(ProblemSink& problems)
     QObject::connect(&Form1, &TForm1::AboutRequested, &AboutBox, &QDialog::exec);
     QObject::connect(&Form4, &TForm4::HeadingRequested, &Overskrif, &QDialog::exec);
     QObject::connect(&Form1, &TForm1::CostsRequested, &Omkostninger, &QDialog::exec);
+    QObject::connect(&Form1, &TForm1::ChartRequested, &Form1, [this] { OpenChart(); });
     for (QDialog* small :
          std::initializer_list<QDialog*>{&AboutBox, &Form5, &Overskrif, &Omkostninger})
         QObject::connect(small, &QDialog::finished, &Form1, &TForm1::SmallWindowClosed);
 }
+
+Program::~Program() = default;
 
 std::string Program::HeadingText() const { return Overskrif.HeadingText(); }
 

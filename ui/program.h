@@ -3,6 +3,7 @@
 // of the start, then "Omkostninger og ÅOP".
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/calculator.h"
@@ -18,6 +19,7 @@ class Program : private ReportParts {
 public:
     // Problems go to `problems`: the "Ups " box in the program, a recorder in tests.
     explicit Program(ProblemSink& problems);
+    ~Program();
 
     Calculator calc;
     ReportActions Reporting;
@@ -29,6 +31,11 @@ public:
     TOmkostninger Omkostninger;
 
 private:
+    // "Graf over forløbet", made when it is first asked for; without Qt Charts
+    // there is neither the window nor its menu item.
+    void OpenChart();
+    std::unique_ptr<QDialog> chartWindow_;
+
     // ReportParts, from the windows
     std::string HeadingText() const override;
     LineList TableViewLines() const override;

@@ -262,12 +262,15 @@ void MainWindowTest::splashIsShownThreeSeconds() {
 }
 
 void MainWindowTest::menuCaptions() {
+    QStringList afbetaling = {
+        QString::fromUtf8("1 ydelse pr. år"), QString::fromUtf8("2 ydelser pr. år"),
+        QString::fromUtf8("4 ydelser pr. år"), QString::fromUtf8("12 ydelser pr. år"), "",
+        QString::fromUtf8("&Omkostninger og ÅOP…")};
+    // The chart window and its item exist only where Qt Charts is built.
+    if (SOLVIRA_CHART) afbetaling << "" << QString::fromUtf8("&Graf over forløbet");
     const QList<QPair<QString, QStringList>> expected = {
         {"&Filer", {"Udskriv", "&Afslut"}},
-        {"&Afbetaling",
-         {QString::fromUtf8("1 ydelse pr. år"), QString::fromUtf8("2 ydelser pr. år"),
-          QString::fromUtf8("4 ydelser pr. år"), QString::fromUtf8("12 ydelser pr. år"), "",
-          QString::fromUtf8("&Omkostninger og ÅOP…")}},
+        {"&Afbetaling", afbetaling},
         {QString::fromUtf8("&Hjælp"), {"&Vejledning", "", "&Om programmet"}},
     };
     const QList<QAction*> tops = program_->Form1.menuBar()->actions();

@@ -1,0 +1,24 @@
+// The marks of a chart axis: round steps of 1, 2 or 5 times a power of ten
+// from below the lowest value to above the highest, each labelled with the
+// program's number texts (a point as decimal separator, no digit grouping).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct AxisMark {
+    long double value = 0;
+    std::string label;
+};
+
+struct AxisScale {
+    long double low = 0;   // the first mark
+    long double high = 1;  // the last mark
+    std::vector<AxisMark> marks;
+};
+
+// About `intervals` steps from low to high, never a step below `smallestStep`
+// (1 for payment numbers). A scale of non-finite values is 0 to 1.
+AxisScale ScaleFor(long double low, long double high, std::int32_t intervals,
+                   long double smallestStep = 0);

@@ -1,0 +1,49 @@
+#include "engine/course_chart.h"
+
+#include "engine/calculator.h"
+#include "engine/number_text.h"
+#include "engine/text_util.h"
+
+namespace {
+
+// An amount as the table writes it, followed by the currency.
+std::string Kroner(long double x) { return WithoutLeadingSpaces(FormatAmount(x)) + " kr"; }
+
+}  // namespace
+
+// Each payment's parts are the steps of its row from the row before: the
+// balance it paid off and the interest it added. Together they are the
+// payment, the corrected last one included.
+CourseSeries CourseOf(const Calculator& calc) {
+    CourseSeries course;
+    const std::vector<TableRow>& rows = calc.TableRows;
+    if (rows.empty()) return course;
+    course.principal = rows.front().balance;
+    course.points.reserve(rows.size() - 1);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const TableRow& before = rows[i - 1];
+        const TableRow& row = rows[i];
+        course.points.push_back({row.payment, row.interest - before.interest,
+                                 before.balance - row.balance, row.balance, row.total,
+                                 row.interest});
+    }
+    return course;
+}
+
+std::string CourseDescription(const CourseSeries& course) {
+    if (course.points.empty()) return "Der er ingen tabel over forløbet at vise.";
+    const CoursePoint& last = course.points.back();
+    const std::int32_t count = static_cast<std::int32_t>(course.points.size());
+    return "Saldoen går fra " + Kroner(course.principal) + " til " + Kroner(last.balance) +
+           " over " + IntToText(count, 0) + (count == 1 ? " ydelse" : " ydelser") +
+           ". Rentetillæg i alt: " + Kroner(last.interestTotal) +
+           ". Hver ydelse er vist delt i renter og afdrag.";
+}
+
+std::string PaymentFigures(const CoursePoint& point) {
+    return "Ydelse nr. " + IntToText(point.payment, 0) + ": " +
+           Kroner(point.interest + point.repayment) + ", heraf renter " + Kroner(point.interest) +
+           " og afdrag " + Kroner(point.repayment) + ". Saldo " + Kroner(point.balance) +
+           ". Ydelser i alt " + Kroner(point.paymentsTotal) + ", rentetillæg i alt " +
+           Kroner(point.interestTotal) + ".";
+}
