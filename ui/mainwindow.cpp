@@ -70,6 +70,16 @@ void TForm1::BuildMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
+    // An item of the form's toolbar, which emits `chosen`, with its shortcut.
+    auto formItem = [this, &item](QMenu* menu, const char* name, const char* caption,
+                                  QKeyCombination key, void (TForm1::*chosen)()) {
+        QAction* action =
+            item(menu, name, QString::fromUtf8(caption), [this, chosen] { emit(this->*chosen)(); });
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
+        formItems_.append(action);
+    };
 
     QMenu* filer = bar->addMenu(QStringLiteral("&Filer"));
     filer->setObjectName(QStringLiteral("Filer1"));
@@ -77,6 +87,11 @@ void TForm1::BuildMenu() {
     udskriv->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     udskriv->setShortcutContext(Qt::WindowShortcut);
     item(filer, "Afslut1", QStringLiteral("&Afslut"), &TForm1::Afslut1Click);
+    filer->addSeparator()->setObjectName(QStringLiteral("N2"));
+    formItem(filer, "Overskrift1", "&Navn eller overskrift til udskrifter…", Qt::CTRL | Qt::Key_N,
+             &TForm1::HeadingRequested);
+    formItem(filer, "Kopi1", "&Kopi til Klippebordet", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+             &TForm1::CopyRequested);
 
     QMenu* afbetaling = bar->addMenu(QStringLiteral("&Afbetaling"));
     afbetaling->setObjectName(QStringLiteral("Afbetaling1"));
@@ -95,6 +110,10 @@ void TForm1::BuildMenu() {
         item(afbetaling, frequency.name, QString::fromUtf8(frequency.caption),
              [this, choice] { ChooseFrequency(choice); });
     }
+    afbetaling->addSeparator()->setObjectName(QStringLiteral("N3"));
+    formItem(afbetaling, "Tabel1", "&Tabel over forløbet", Qt::CTRL | Qt::Key_T,
+             &TForm1::TableRequested);
+    formItem(afbetaling, "Rens1", "&Rens", Qt::CTRL | Qt::Key_R, &TForm1::ClearRequested);
 
     QMenu* hjaelp = bar->addMenu(QStringLiteral("&Hjælp"));
     hjaelp->setObjectName(QStringLiteral("Omprogrammet1"));
@@ -193,6 +212,7 @@ void TForm1::Afslut1Click() { close(); }
 void TForm1::ChooseFrequency(int choice) {
     calc_.FrequencyChoice = choice;
     calc_.SelectFrequency();
+    for (QAction* action : formItems_) action->setEnabled(true);
 }
 
 void TForm1::Vejledning1Click() { emit GuideRequested(); }

@@ -2,9 +2,11 @@
 // instalment form is embedded. It does no calculation itself.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 
 class Calculator;
+class QAction;
 class QLabel;
 class QTextEdit;
 class QTimer;
@@ -33,6 +35,11 @@ public:
 signals:
     void GuideRequested();
     void AboutRequested();
+    // The toolbar's functions chosen from the menu, for the instalment form.
+    void HeadingRequested();
+    void CopyRequested();
+    void TableRequested();
+    void ClearRequested();
     // The client area has a new size while calculation is not blocked.
     void ClientAreaResized();
 
@@ -64,6 +71,9 @@ private:
     QLabel* image1_ = nullptr;
     QTextEdit* memo1_ = nullptr;
     QTimer* timer1_ = nullptr;
+    // The menu items of the instalment form's toolbar functions: they work
+    // once the form is shown, from the first frequency choice on.
+    QList<QAction*> formItems_;
     bool shown_ = false;
     // FormActivate runs on the first activation and after a small window has
     // closed, not when a message box, the print dialog or another program

@@ -11,26 +11,6 @@ need_tools Xvfb xdotool
 start_xvfb
 start_program "$1"
 
-# The visible windows of the program whose title matches `pattern`.
-visible_windows() {
-    xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null
-}
-
-# Sets `dialog` to the first visible window whose title matches `pattern`.
-find_dialog() {
-    dialog=$(visible_windows "$1" | head -n 1)
-    [[ -n "$dialog" ]]
-}
-
-# The window `id` whose title matched `pattern` is no longer shown.
-window_gone() {
-    ! visible_windows "$1" | grep -qx "$2"
-}
-
-has_keyboard() {
-    [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]
-}
-
 # Closes every "Ups " box with Enter as it comes, until none has come for two
 # seconds; sets `boxes` to how many were closed.
 close_problem_boxes() {
