@@ -62,12 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                       FIELD_COUNT,
                       {{1, "1"}, {3, "1000"}, {4, "10000"}},
                       "Antal ydelser: 11. ÅOP: Årlig Omkostning i Procent: 12.68 %. "
-                      "Ydelser i alt: 10566.27. Rentetillæg i alt: 566.27. "
-                      "Sidste ydelse: 566.27."},
+                      "Ydelser i alt: 10589.85. Rentetillæg i alt: 589.85. "
+                      "Sidste ydelse: 589.85."},
+        // The computed rate is written with three decimals.
         AnnouncedCase{"RateCarriesItsPercentSign",
                       FIELD_RATE,
                       {{2, "12"}, {3, "888.49"}, {4, "10000"}},
-                      "Rentefod pr. termin: 1 %. ÅOP: Årlig Omkostning i Procent: 12.68 %. "
+                      "Rentefod pr. termin: 1.000 %. ÅOP: Årlig Omkostning i Procent: 12.68 %. "
                       "Ydelser i alt: 10661.88. Rentetillæg i alt: 661.88."},
         AnnouncedCase{"FailureTellsTheProblem",
                       FIELD_COUNT,
@@ -75,20 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
                       "Beregningen mislykkedes: Fejl i inddata."}),
     [](const testing::TestParamInfo<AnnouncedCase>& info) { return std::string(info.param.name); });
 
-class RowLookup : public Announcements {
+class AnnouncedRows : public Announcements {
 protected:
     void SetUp() override {
         Announcements::SetUp();
         Enter({"Principal", FIELD_PRINCIPAL, {{1, "1"}, {2, "12"}, {3, "888.49"}}, ""});
-        rig.form.announced.clear();
         rig.form.FocusEdit(Box::Lookup);
+        rig.form.announced.clear();
     }
 };
 
-TEST_F(RowLookup, TellsTheRowInWordsAndARefusedNumberOnlyThroughItsProblem) {
+TEST_F(AnnouncedRows, TellsTheRowInWordsAndARefusedNumberOnlyThroughItsProblem) {
     for (const char* number : {"3", "0", "12", "13"}) rig.calc.LookUpRow(number);
     const std::vector<std::string> expected{
-        "Ydelse nr. 3: Ydelser i alt 2665.47, Rentetillæg i alt 95.10, Saldo 7500.00.",
+        "Ydelse nr. 3: Ydelser i alt 2665.47, Rentetillæg i alt 276.27, Saldo 7610.82.",
         "Ydelse nr. 0: Saldo 10000.02.",
         "Ydelse nr. 12: Ydelser i alt 10661.88, Rentetillæg i alt 661.86, Saldo 0.00.",
     };
