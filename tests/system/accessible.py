@@ -10,9 +10,8 @@
       the role and the name of the control that has the keyboard focus.
   accessible.py PID text NAME
       the text of the shown edit box or text view named NAME.
-  accessible.py PID topline NAME
-      the number (from 0) of the line at the top of the shown text view named
-      NAME: which line it is scrolled to.
+  accessible.py PID geometry NAME
+      where the shown text view named NAME lies on the screen, as WxH+X+Y.
 
 Exits 1 when the program or what is asked for is not (yet) in the tree.
 """
@@ -102,16 +101,12 @@ def text(pid, name):
     return None if control is None else Atspi.Text.get_text(control, 0, -1)
 
 
-def top_line(pid, name):
+def geometry(pid, name):
     control = text_control(pid, name)
     if control is None:
         return None
-    box = control.get_extents(Atspi.CoordType.WINDOW)
-    # A point a few pixels inside the top-left corner lies on the top line.
-    offset = Atspi.Text.get_offset_at_point(control, box.x + 8, box.y + 8, Atspi.CoordType.WINDOW)
-    if offset < 0:
-        return None
-    return str(Atspi.Text.get_text(control, 0, offset).count("\n"))
+    box = control.get_extents(Atspi.CoordType.SCREEN)
+    return f"{box.width}x{box.height}+{box.x}+{box.y}"
 
 
 def main():
@@ -122,8 +117,8 @@ def main():
         answer = focused(pid)
     elif what == "text":
         answer = text(pid, sys.argv[3])
-    elif what == "topline":
-        answer = top_line(pid, sys.argv[3])
+    elif what == "geometry":
+        answer = geometry(pid, sys.argv[3])
     else:
         sys.exit(f"unknown question {what}")
     if answer is None:

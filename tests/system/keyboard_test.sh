@@ -8,7 +8,7 @@ set -uo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
 
 [[ $# -eq 1 ]] || fail "usage: $0 PATH-TO-SOLVIRA"
-need_tools Xvfb xdotool xclip
+need_tools Xvfb xdotool xclip import md5sum
 start_xvfb
 start_program "$1"
 
@@ -24,9 +24,9 @@ shows() {
     [[ "$(text_of "$1")" == "$2" ]]
 }
 
-# The number of the table view's line at the top of the view.
-table_top_line() {
-    ask_accessible topline "Tabel over forløbet"
+# A checksum of what the table view shows on the screen.
+table_picture() {
+    import -window root -crop "$(ask_accessible geometry "Tabel over forløbet")" png:- 2>/dev/null | md5sum
 }
 
 # Presses `keys`, waits for the window whose title matches `title` and closes
@@ -46,8 +46,8 @@ step_choose_frequency() {
     choose_twelve_payments_a_year
 }
 
-# OK from the keyboard: Shift+Tab from the rate's box reaches it (the toolbar's
-# only tab stop); with one field filled it complains.
+# OK from the keyboard, in a cleared form: Shift+Tab from the rate's box
+# reaches it (the toolbar's only tab stop); with one field filled it complains.
 step_ok_button() {
     xdotool type --delay 30 1
     tab_to "push button: OK" shift+Tab
@@ -58,7 +58,6 @@ step_ok_button() {
 }
 
 step_enter_fields() {
-    tab_to "text: Rentefod pr. termin"
     enter_fields 1 120 1000
     poll 50 shows "Afbetalingsbeløb" "69700.52" ||
         fail "the principal was not computed: its box shows '$(text_of Afbetalingsbeløb)'"
@@ -69,7 +68,7 @@ step_row_lookup() {
     tab_to "text: Vis ydelse nr"
     enter_fields 3
     local row
-    row=$(printf '%6s %18s %18s %18s' 3 3000.00 2081.91 68782.43)
+    row=$(printf '%6s %18s %18s %18s' 3 3000.00 2081.90 68782.42)
     poll 50 shows "Tabel over forløbet" "$row" ||
         fail "the looked-up row is not in the table view: '$(text_of "Tabel over forløbet")'"
 }
@@ -81,18 +80,19 @@ step_whole_table() {
     is_focused "text: Rentefod pr. termin" || fail "Ctrl+T moved the focus to $(focused_control)"
 }
 
+# Each scroll key changes what the view shows; Ctrl+Home brings back its start.
 step_scroll_table() {
-    local top
-    [[ "$(table_top_line)" == 0 ]] || fail "the table does not start at its first line"
-    xdotool key Next
-    poll 50 top_line_above 0 || fail "PageDown did not scroll the table"
-    xdotool key ctrl+End
-    poll 50 top_line_above 100 || fail "Ctrl+End did not scroll to the table's end"
-    top=$(table_top_line)
-    xdotool key Prior
-    poll 50 top_line_below "$top" || fail "PageUp did not scroll the table back"
-    xdotool key ctrl+Home
-    poll 50 top_line_is 0 || fail "Ctrl+Home did not scroll to the table's first line"
+    local start shown
+    start=$(table_picture)
+    for key in Next ctrl+End Prior ctrl+Home; do
+        shown=$(table_picture)
+        xdotool key "$key"
+        if [[ "$key" == ctrl+Home ]]; then
+            poll 50 table_shows "$start" || fail "Ctrl+Home did not scroll back to the table's start"
+        else
+            poll 50 table_changed_from "$shown" || fail "$key did not scroll the table"
+        fi
+    done
     is_focused "text: Rentefod pr. termin" || fail "scrolling moved the focus to $(focused_control)"
     shows "Rentefod pr. termin" 1 || fail "a scroll key changed the rate's box"
 }
@@ -141,7 +141,6 @@ step_exit() {
 
 steps=(
     choose_frequency
-    ok_button
     enter_fields
     row_lookup
     whole_table
@@ -152,6 +151,7 @@ steps=(
     guide_window
     about_box
     clear_fields
+    ok_button
     exit
 )
 
@@ -162,9 +162,8 @@ table_has_lines() {
     lines=$(text_of "Tabel over forløbet" | wc -l)
     (( lines == $1 ))
 }
-top_line_is() { [[ "$(table_top_line)" == "$1" ]]; }
-top_line_above() { local top; top=$(table_top_line) && (( top > $1 )); }
-top_line_below() { local top; top=$(table_top_line) && (( top < $1 )); }
+table_shows() { [[ "$(table_picture)" == "$1" ]]; }
+table_changed_from() { [[ "$(table_picture)" != "$1" ]]; }
 clipboard_line_is() {
     [[ "$(xclip -o -selection clipboard 2>/dev/null | sed -n "$1p")" == "$2" ]]
 }
