@@ -70,15 +70,15 @@ void TForm1::BuildMenu() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    // An item of the form's toolbar, which emits `chosen`, with its shortcut.
+    // An item of the form's toolbar, with its shortcut. Like the toolbar, which
+    // is hidden until the first frequency choice, it does nothing before that.
     auto formItem = [this, &item](QMenu* menu, const char* name, const char* caption,
                                   QKeyCombination key, void (TForm1::*chosen)()) {
-        QAction* action =
-            item(menu, name, QString::fromUtf8(caption), [this, chosen] { emit(this->*chosen)(); });
+        QAction* action = item(menu, name, QString::fromUtf8(caption), [this, chosen] {
+            if (frequencyChosen_) emit(this->*chosen)();
+        });
         action->setShortcut(QKeySequence(key));
         action->setShortcutContext(Qt::WindowShortcut);
-        action->setEnabled(false);
-        formItems_.append(action);
     };
 
     QMenu* filer = bar->addMenu(QStringLiteral("&Filer"));
@@ -212,7 +212,7 @@ void TForm1::Afslut1Click() { close(); }
 void TForm1::ChooseFrequency(int choice) {
     calc_.FrequencyChoice = choice;
     calc_.SelectFrequency();
-    for (QAction* action : formItems_) action->setEnabled(true);
+    frequencyChosen_ = true;
 }
 
 void TForm1::Vejledning1Click() { emit GuideRequested(); }

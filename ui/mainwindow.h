@@ -2,11 +2,9 @@
 // instalment form is embedded. It does no calculation itself.
 #pragma once
 
-#include <QList>
 #include <QMainWindow>
 
 class Calculator;
-class QAction;
 class QLabel;
 class QTextEdit;
 class QTimer;
@@ -71,9 +69,9 @@ private:
     QLabel* image1_ = nullptr;
     QTextEdit* memo1_ = nullptr;
     QTimer* timer1_ = nullptr;
-    // The menu items of the instalment form's toolbar functions: they work
-    // once the form is shown, from the first frequency choice on.
-    QList<QAction*> formItems_;
+    // The instalment form, and with it its toolbar, is shown from the first
+    // frequency choice on.
+    bool frequencyChosen_ = false;
     bool shown_ = false;
     // FormActivate runs on the first activation and after a small window has
     // closed, not when a message box, the print dialog or another program

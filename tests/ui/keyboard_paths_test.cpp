@@ -55,8 +55,8 @@ class KeyboardPathsTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void itemsFollowTheStatedOnes_data();
-    void itemsFollowTheStatedOnes();
+    void itemsHaveTheirShortcuts_data();
+    void itemsHaveTheirShortcuts();
     void itemsWaitForTheForm();
     void menuAndShortcutDoWhatTheButtonDoes_data();
     void menuAndShortcutDoWhatTheButtonDoes();
@@ -145,49 +145,39 @@ void KeyboardPathsTest::ShowLongTable() {
 
 // --- The menu items ------------------------------------------------------
 
-void KeyboardPathsTest::itemsFollowTheStatedOnes_data() {
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<QStringList>("captions");
-    QTest::addColumn<QStringList>("shortcuts");
-    QTest::newRow("Filer") << "Filer1"
-                           << QStringList{"Udskriv", "&Afslut", "",
-                                          "&Navn eller overskrift til udskrifter…",
-                                          "&Kopi til Klippebordet"}
-                           << QStringList{"Ctrl+P", "", "", "Ctrl+N", "Ctrl+Shift+C"};
-    QTest::newRow("Afbetaling") << "Afbetaling1"
-                                << QStringList{"1 ydelse pr. år",
-                                               "2 ydelser pr. år",
-                                               "4 ydelser pr. år",
-                                               "12 ydelser pr. år",
-                                               "",
-                                               "&Tabel over forløbet",
-                                               "&Rens"}
-                                << QStringList{"", "", "", "", "", "Ctrl+T", "Ctrl+R"};
+void KeyboardPathsTest::itemsHaveTheirShortcuts_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("shortcut");
+    QTest::newRow("heading") << "Overskrift1"
+                             << "Ctrl+N";
+    QTest::newRow("copy") << "Kopi1"
+                          << "Ctrl+Shift+C";
+    QTest::newRow("table") << "Tabel1"
+                           << "Ctrl+T";
+    QTest::newRow("clear") << "Rens1"
+                           << "Ctrl+R";
 }
 
-void KeyboardPathsTest::itemsFollowTheStatedOnes() {
-    QFETCH(QString, menu);
-    QFETCH(QStringList, captions);
-    QFETCH(QStringList, shortcuts);
-    QStringList actualCaptions, actualShortcuts;
-    for (QAction* action : Child<QMenu>(program_->Form1, qPrintable(menu))->actions()) {
-        actualCaptions << action->text();
-        actualShortcuts << action->shortcut().toString(QKeySequence::PortableText);
-    }
-    QCOMPARE(actualCaptions, captions);
-    QCOMPARE(actualShortcuts, shortcuts);
+void KeyboardPathsTest::itemsHaveTheirShortcuts() {
+    QFETCH(QString, item);
+    QFETCH(QString, shortcut);
+    QCOMPARE(Child<QAction>(program_->Form1, qPrintable(item))->shortcut(), QKeySequence(shortcut));
 }
 
-// Before the first frequency choice the toolbar is hidden, and so its items do nothing.
+// Before the first frequency choice the toolbar is hidden, and so its items
+// do nothing: the table view keeps its design text, no heading dialog opens,
+// nothing is copied and the form stays hidden.
 void KeyboardPathsTest::itemsWaitForTheForm() {
-    const char* const items[] = {"Overskrift1", "Kopi1", "Tabel1", "Rens1"};
-    for (const char* name : items)
-        QVERIFY2(!Child<QAction>(program_->Form1, name)->isEnabled(), name);
-    QTest::keyClick(&program_->Form1, Qt::Key_T, Qt::ControlModifier);
+    const bool opened = WithModal(
+        [this] {
+            for (const char* name : {"Overskrift1", "Kopi1", "Tabel1", "Rens1"})
+                Child<QAction>(program_->Form1, name)->trigger();
+        },
+        [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    QVERIFY(!opened);
     QCOMPARE(TableView()->toPlainText(), QStringLiteral("Memo1"));
-    QVERIFY(StartTwelvePaymentsAYear(*program_));
-    for (const char* name : items)
-        QVERIFY2(Child<QAction>(program_->Form1, name)->isEnabled(), name);
+    QVERIFY(QApplication::clipboard()->text().isEmpty());
+    QVERIFY(program_->Form4.isHidden());
 }
 
 // Each function three ways: the toolbar button, the shortcut typed in the

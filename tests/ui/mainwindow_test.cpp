@@ -263,10 +263,13 @@ void MainWindowTest::splashIsShownThreeSeconds() {
 
 void MainWindowTest::menuCaptions() {
     const QList<QPair<QString, QStringList>> expected = {
-        {"&Filer", {"Udskriv", "&Afslut"}},
+        {"&Filer",
+         {"Udskriv", "&Afslut", "", QString::fromUtf8("&Navn eller overskrift til udskrifter…"),
+          "&Kopi til Klippebordet"}},
         {"&Afbetaling",
          {QString::fromUtf8("1 ydelse pr. år"), QString::fromUtf8("2 ydelser pr. år"),
-          QString::fromUtf8("4 ydelser pr. år"), QString::fromUtf8("12 ydelser pr. år")}},
+          QString::fromUtf8("4 ydelser pr. år"), QString::fromUtf8("12 ydelser pr. år"), "",
+          QString::fromUtf8("&Tabel over forløbet"), "&Rens"}},
         {QString::fromUtf8("&Hjælp"), {"&Vejledning", "", "&Om programmet"}},
     };
     const QList<QAction*> tops = program_->Form1.menuBar()->actions();
