@@ -43,11 +43,8 @@ expect_ctrl_p_prints() {
     poll 50 find_dialog '^(Udskriv|Print)$' || fail "after $what, Ctrl+P opened no print dialog (window with the keyboard focus: $(xdotool getwindowfocus 2>&1))"
     [[ "$(xdotool getwindowname "$dialog")" == Udskriv ]] ||
         fail "the print dialog is titled '$(xdotool getwindowname "$dialog")', not 'Udskriv': Qt's texts are not Danish"
-    xdotool key Escape
-    poll 50 window_gone '^(Udskriv|Print)$' "$dialog" || fail "Esc did not close the print dialog"
-    poll 50 has_keyboard "$wid" ||
-        fail "the main window did not get the keyboard back after the print dialog (focus: $(xdotool getwindowfocus 2>&1))"
-    expect_running
+    # Esc only once the dialog has the keyboard: sent earlier it reaches the main window.
+    close_window '^(Udskriv|Print)$' Escape
 }
 
 # A refused count, two boxes: "Fejl i angivelse af termin", then the limit.
