@@ -19,6 +19,7 @@ public:
     void ClearTableView() override {}
     void AppendTableView(const std::string&) override {}
     void ShowTableView(const std::vector<std::string>&) override {}
+    void Announce(const std::string&) override {}
 };
 
 class NoProblemSink final : public ProblemSink {
@@ -131,7 +132,10 @@ std::string Calculator::FrequencyText() const {
            "  pr. år";
 }
 
-void Calculator::ShowProblem(const std::string& text) { problems_->ShowProblem(text); }
+void Calculator::ShowProblem(const std::string& text) {
+    lastProblem_ = text;
+    problems_->ShowProblem(text);
+}
 
 void Calculator::ShowFieldText(std::int32_t field, const std::string& text) {
     if (field >= FIELD_RATE && field <= FIELD_PRINCIPAL) {

@@ -165,6 +165,8 @@ private:
     // accepted or computed as. A refused text and a failed rate search write
     // the value but leave the text.
     std::array<bool, FIELD_TABLE_SIZE> valueMatchesText_{};
+    // The text of the last problem shown, which a failed solve announces.
+    std::string lastProblem_;
     // StartCalculation or ClearAll is moving the focus: those moves are no
     // exits from a box.
     bool ownFocusMove_ = false;

@@ -52,6 +52,10 @@ public:
     virtual void ClearTableView() = 0;
     virtual void AppendTableView(const std::string& line) = 0;
     virtual void ShowTableView(const std::vector<std::string>& lines) = 0;
+
+    // Tells a screen reader the outcome of a solve or a row lookup, in words;
+    // the keyboard focus stays where it is.
+    virtual void Announce(const std::string& text) = 0;
 };
 
 class ProblemSink {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/announcements.h"
 #include "engine/calculator.h"
 #include "engine/formulas.h"
 #include "engine/number_text.h"
@@ -115,5 +116,7 @@ void Calculator::LookUpRow(const std::string& text) {
         ShowProblem("Vis ydelse nr: skriv et tal fra 0 til " + std::to_string(highest));
         return;
     }
-    form_->AppendTableView(TableLines[ScheduleLineIndex(reading.value)]);
+    const std::string& row = TableLines[ScheduleLineIndex(reading.value)];
+    form_->AppendTableView(row);
+    form_->Announce(RowAnnouncement(row));
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/announcements.h"
 #include "engine/calculator.h"
 #include "engine/count_search.h"
 #include "engine/number_text.h"
@@ -24,6 +25,7 @@ void Calculator::Solve() {
         return;
     }
 
+    lastProblem_.clear();
     if (!InputsWithinLimits(field)) {
         ClearSummaries();
         FailSolve("Tallene blev for store");
@@ -42,6 +44,7 @@ void Calculator::Solve() {
         ClearTable();
         CalcBlocked = true;
         form_->SetLookupEnabled(false);
+        form_->Announce(FailedAnnouncement(lastProblem_));
     } else {
         BuildScheduleTable();
         RecordComputedLoan();
@@ -51,6 +54,9 @@ void Calculator::Solve() {
         form_->ClearTableView();
         form_->SetLookupVisible(true);
         form_->SetLookupEnabled(true);
+        form_->Announce(
+            SolvedAnnouncement(field, Fields[field].ValueText,
+                               {RateSummary, TotalSummary, InterestSummary, LastPaymentSummary}));
     }
     ReadyToSolve = false;
     SolveError = false;

@@ -287,6 +287,8 @@ private:
             if (entry.rfind(kSetEditText, 0) == 0 &&
                 entry.size() - std::strlen("SetEditText k ''") > kMaxFieldText)
                 Fail("a field text longer than 255 characters" + where + ": " + entry);
+            // What a screen reader is told is never empty.
+            if (entry == "Announce ''") Fail("an empty announcement" + where);
         }
         for (; problemsChecked_ < problems_.shown.size(); ++problemsChecked_)
             RequireFinite(problems_.shown[problemsChecked_], "a problem text" + where);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 
 #include "engine/calculator.h"
@@ -12,6 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/number_keys.h"
 #include "ui/pictures.h"
+#include "ui/result_notice.h"
 #include "ui_instalmentform.h"
 
 namespace {
@@ -35,7 +37,11 @@ bool IsDeactivation(Qt::FocusReason reason) {
 }  // namespace
 
 TForm4::TForm4(Calculator& calc, ReportActions& report, QWidget* clientArea)
-    : QWidget(clientArea), ui_(std::make_unique<Ui::TForm4>()), calc_(calc), report_(report) {
+    : QWidget(clientArea),
+      ui_(std::make_unique<Ui::TForm4>()),
+      calc_(calc),
+      report_(report),
+      notice_(new ResultNotice(this)) {
     ui_->setupUi(this);
     move(0, 0);
 
@@ -82,6 +88,9 @@ TForm4::TForm4(Calculator& calc, ReportActions& report, QWidget* clientArea)
         });
     }
 
+    // The table view is no tab stop; its scroll keys work from these controls.
+    ui_->BitBtn1->installEventFilter(this);
+
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, &TForm4::SpeedButton1Click);
     connect(ui_->SpeedButton2, &QToolButton::clicked, this, &TForm4::SpeedButton2Click);
     connect(ui_->SpeedButton3, &QToolButton::clicked, this, &TForm4::SpeedButton3Click);
@@ -96,6 +105,7 @@ TForm4::~TForm4() {
     // The boxes may still get a FocusOut while they are destroyed.
     for (int box = 1; box <= 5; ++box) Edit(box)->removeEventFilter(this);
     for (int k = 1; k <= 4; ++k) Radio(k)->removeEventFilter(this);
+    ui_->BitBtn1->removeEventFilter(this);
 }
 
 void TForm4::FitToMainWindow() {
@@ -105,6 +115,17 @@ void TForm4::FitToMainWindow() {
 }
 
 void TForm4::BuildReport() { report_.Build(); }
+
+void TForm4::AskForHeading() { emit HeadingRequested(); }
+
+void TForm4::CopyReport() {
+    BuildReport();
+    report_.Copy();
+}
+
+void TForm4::ShowWholeTable() { calc_.ShowWholeTable(); }
+
+void TForm4::ClearFields() { calc_.ClearForm(); }
 
 LineList TForm4::TableViewLines() const {
     LineList lines;
@@ -194,9 +215,14 @@ void TForm4::ShowTableView(const std::vector<std::string>& lines) {
     memo->setUpdatesEnabled(true);
 }
 
+void TForm4::Announce(const std::string& text) { notice_->Tell(ToQt(text)); }
+
 // --- Events ---------------------------------------------------------------
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && ScrollTableView(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     if (const int k = RadioOf(watched); k != 0 && event->type() == QEvent::KeyPress) {
         return RadioKeyPress(k, static_cast<QKeyEvent*>(event));
     }
@@ -275,6 +301,26 @@ bool TForm4::RadioKeyPress(int k, QKeyEvent* event) {
     return true;
 }
 
+// PageUp, PageDown, Ctrl+Home and Ctrl+End scroll the table view by pages or
+// to its ends, from the focused box or button, without moving the focus.
+bool TForm4::ScrollTableView(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    if (modifiers == Qt::NoModifier && event.key() == Qt::Key_PageUp) {
+        action = QAbstractSlider::SliderPageStepSub;
+    } else if (modifiers == Qt::NoModifier && event.key() == Qt::Key_PageDown) {
+        action = QAbstractSlider::SliderPageStepAdd;
+    } else if (modifiers == Qt::ControlModifier && event.key() == Qt::Key_Home) {
+        action = QAbstractSlider::SliderToMinimum;
+    } else if (modifiers == Qt::ControlModifier && event.key() == Qt::Key_End) {
+        action = QAbstractSlider::SliderToMaximum;
+    } else {
+        return false;
+    }
+    ui_->Memo1->verticalScrollBar()->triggerAction(action);
+    return true;
+}
+
 void TForm4::RadioButtonClick(int k) { calc_.ChooseTarget(k); }
 
 void TForm4::SpeedButton1Click() {
@@ -282,16 +328,13 @@ void TForm4::SpeedButton1Click() {
     report_.Print();
 }
 
-void TForm4::SpeedButton2Click() { emit HeadingRequested(); }
+void TForm4::SpeedButton2Click() { AskForHeading(); }
 
-void TForm4::SpeedButton3Click() { calc_.ShowWholeTable(); }
+void TForm4::SpeedButton3Click() { ShowWholeTable(); }
 
-void TForm4::SpeedButton4Click() { calc_.ClearForm(); }
+void TForm4::SpeedButton4Click() { ClearFields(); }
 
-void TForm4::SpeedButton5Click() {
-    BuildReport();
-    report_.Copy();
-}
+void TForm4::SpeedButton5Click() { CopyReport(); }
 
 void TForm4::BitBtn1Click() { calc_.SolveFromFields(); }
 

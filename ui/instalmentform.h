@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class ReportActions;
+class ResultNotice;
 
 namespace Ui {
 class TForm4;
@@ -32,6 +33,12 @@ public:
     void BuildReport();
     LineList TableViewLines() const;
 
+    // The toolbar's functions, which the main window's menu items call too.
+    void AskForHeading();   // "Navn eller overskrift til udskrifter"
+    void CopyReport();      // "Kopi til Klippebordet"
+    void ShowWholeTable();  // "Tabel over forløbet"
+    void ClearFields();     // "Rens"
+
     // FormPort
     std::string EditText(Box box) const override;
     void SetEditText(Box box, const std::string& text) override;
@@ -47,6 +54,7 @@ public:
     void ClearTableView() override;
     void AppendTableView(const std::string& line) override;
     void ShowTableView(const std::vector<std::string>& lines) override;
+    void Announce(const std::string& text) override;
 
 signals:
     // "Navn eller overskrift til udskrifter": the heading dialog is wanted.
@@ -73,6 +81,7 @@ private:
     void EditFocusIn(int box, Qt::FocusReason reason);
     void EditFocusOut(int box, Qt::FocusReason reason);
     bool RadioKeyPress(int k, QKeyEvent* event);
+    bool ScrollTableView(const QKeyEvent& event);  // true when the key scrolled it
     void RadioButtonClick(int k);
     void SpeedButton1Click();
     void SpeedButton2Click();
@@ -84,6 +93,7 @@ private:
     std::unique_ptr<Ui::TForm4> ui_;
     Calculator& calc_;
     ReportActions& report_;
+    ResultNotice* notice_;
     bool shownBefore_ = false;
     // The box that holds the focus and whose exit handling has not run yet.
     int exitOwedBy_ = 0;

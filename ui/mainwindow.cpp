@@ -70,13 +70,33 @@ void TForm1::BuildMenu(bool withChart) {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
+    // Shortcuts work wherever the keyboard is in the main window, the
+    // embedded form included.
+    auto withShortcut = [](QAction* action, QKeyCombination key) {
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+    };
+    // An item of the form's toolbar, with its shortcut. Like the toolbar, which
+    // is hidden until the first frequency choice, it does nothing before that.
+    auto formItem = [this, &item, &withShortcut](QMenu* menu, const char* name, const char* caption,
+                                                 QKeyCombination key, void (TForm1::*chosen)()) {
+        withShortcut(item(menu, name, QString::fromUtf8(caption),
+                          [this, chosen] {
+                              if (frequencyChosen_) emit(this->*chosen)();
+                          }),
+                     key);
+    };
 
     QMenu* filer = bar->addMenu(QStringLiteral("&Filer"));
     filer->setObjectName(QStringLiteral("Filer1"));
-    QAction* udskriv = item(filer, "Udskriv1", QStringLiteral("Udskriv"), &TForm1::Udskriv1Click);
-    udskriv->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    udskriv->setShortcutContext(Qt::WindowShortcut);
+    withShortcut(item(filer, "Udskriv1", QStringLiteral("Udskriv"), &TForm1::Udskriv1Click),
+                 Qt::CTRL | Qt::Key_P);
     item(filer, "Afslut1", QStringLiteral("&Afslut"), &TForm1::Afslut1Click);
+    filer->addSeparator()->setObjectName(QStringLiteral("N2"));
+    formItem(filer, "Overskrift1", "&Navn eller overskrift til udskrifter…", Qt::CTRL | Qt::Key_N,
+             &TForm1::HeadingRequested);
+    formItem(filer, "Kopi1", "&Kopi til Klippebordet", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+             &TForm1::CopyRequested);
 
     QMenu* afbetaling = bar->addMenu(QStringLiteral("&Afbetaling"));
     afbetaling->setObjectName(QStringLiteral("Afbetaling1"));
@@ -95,19 +115,19 @@ void TForm1::BuildMenu(bool withChart) {
         item(afbetaling, frequency.name, QString::fromUtf8(frequency.caption),
              [this, choice] { ChooseFrequency(choice); });
     }
-    afbetaling->addSeparator()->setObjectName(QStringLiteral("N2"));
-    QAction* omkostninger =
-        item(afbetaling, "Omkostninger1", QStringLiteral("&Omkostninger og ÅOP…"),
-             &TForm1::Omkostninger1Click);
-    omkostninger->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    omkostninger->setShortcutContext(Qt::WindowShortcut);
+    afbetaling->addSeparator()->setObjectName(QStringLiteral("N3"));
+    withShortcut(item(afbetaling, "Omkostninger1", QStringLiteral("&Omkostninger og ÅOP…"),
+                      &TForm1::Omkostninger1Click),
+                 Qt::CTRL | Qt::Key_O);
+    afbetaling->addSeparator()->setObjectName(QStringLiteral("N4"));
+    formItem(afbetaling, "Tabel1", "&Tabel over forløbet", Qt::CTRL | Qt::Key_T,
+             &TForm1::TableRequested);
     if (withChart) {
-        afbetaling->addSeparator();
-        QAction* graf =
-            item(afbetaling, "Graf1", QStringLiteral("&Graf over forløbet"), &TForm1::Graf1Click);
-        graf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-        graf->setShortcutContext(Qt::WindowShortcut);
+        withShortcut(
+            item(afbetaling, "Graf1", QStringLiteral("&Graf over forløbet"), &TForm1::Graf1Click),
+            Qt::CTRL | Qt::Key_G);
     }
+    formItem(afbetaling, "Rens1", "&Rens", Qt::CTRL | Qt::Key_R, &TForm1::ClearRequested);
 
     QMenu* hjaelp = bar->addMenu(QStringLiteral("&Hjælp"));
     hjaelp->setObjectName(QStringLiteral("Omprogrammet1"));
@@ -206,6 +226,7 @@ void TForm1::Afslut1Click() { close(); }
 void TForm1::ChooseFrequency(int choice) {
     calc_.FrequencyChoice = choice;
     calc_.SelectFrequency();
+    frequencyChosen_ = true;
 }
 
 void TForm1::Omkostninger1Click() { emit CostsRequested(); }

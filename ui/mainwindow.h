@@ -37,6 +37,11 @@ signals:
     void CostsRequested();
     void AboutRequested();
     void ChartRequested();
+    // The toolbar's functions chosen from the menu, for the instalment form.
+    void HeadingRequested();
+    void CopyRequested();
+    void TableRequested();
+    void ClearRequested();
     // The client area has a new size while calculation is not blocked.
     void ClientAreaResized();
 
@@ -70,6 +75,9 @@ private:
     QLabel* image1_ = nullptr;
     QTextEdit* memo1_ = nullptr;
     QTimer* timer1_ = nullptr;
+    // The instalment form, and with it its toolbar, is shown from the first
+    // frequency choice on.
+    bool frequencyChosen_ = false;
     bool shown_ = false;
     // FormActivate runs on the first activation and after a small window has
     // closed, not when a message box, the print dialog or another program

@@ -39,6 +39,10 @@ Program::Program(ProblemSink& problems)
     QObject::connect(&Form4, &TForm4::HeadingRequested, &Overskrif, &QDialog::exec);
     QObject::connect(&Form1, &TForm1::CostsRequested, &Omkostninger, &QDialog::exec);
     QObject::connect(&Form1, &TForm1::ChartRequested, &Form1, [this] { OpenChart(); });
+    QObject::connect(&Form1, &TForm1::HeadingRequested, &Form4, &TForm4::AskForHeading);
+    QObject::connect(&Form1, &TForm1::CopyRequested, &Form4, &TForm4::CopyReport);
+    QObject::connect(&Form1, &TForm1::TableRequested, &Form4, &TForm4::ShowWholeTable);
+    QObject::connect(&Form1, &TForm1::ClearRequested, &Form4, &TForm4::ClearFields);
     for (QDialog* small :
          std::initializer_list<QDialog*>{&AboutBox, &Form5, &Overskrif, &Omkostninger})
         QObject::connect(small, &QDialog::finished, &Form1, &TForm1::SmallWindowClosed);

@@ -193,8 +193,9 @@ TEST(RateSearch, PreCheckClearsTheViewBeforeTheMessage) {
     rig.calc.AttachProblemSink(problems);
     PrepareRateSearch(rig, 12, 12, 1000, 12000.01L);
     rig.calc.Solve();
-    const std::vector<std::string> expected = {"ClearTableView", "ShowProblem " + kMaximum12000,
-                                               "SetLookupEnabled 0"};
+    const std::vector<std::string> expected = {
+        "ClearTableView", "ShowProblem " + kMaximum12000, "SetLookupEnabled 0",
+        "Announce 'Beregningen mislykkedes: " + kMaximum12000 + ".'"};
     EXPECT_EQ(rig.form.log, expected);
 }
 

@@ -290,6 +290,9 @@ TEST(SolveOrder, SuccessWritesFieldThenSummariesThenRevealsLookup) {
         "ClearTableView",
         "SetLookupVisible 1",
         "SetLookupEnabled 1",
+        // Last, what a screen reader is told, with the corrected figures.
+        "Announce 'Ydelsens størrelse: 888.49. ÅOP: Årlig Omkostning i Procent: 12.68 %. "
+        "Ydelser i alt: 10661.85. Rentetillæg i alt: 661.85. Sidste ydelse: 888.46.'",
     };
     EXPECT_EQ(rig.form.log, expected);
 }
@@ -311,6 +314,8 @@ TEST(SolveOrder, CountShowsLastPaymentTwice) {
         "ClearTableView",
         "SetLookupVisible 1",
         "SetLookupEnabled 1",
+        "Announce 'Antal ydelser: 11. ÅOP: Årlig Omkostning i Procent: 12.68 %. "
+        "Ydelser i alt: 10589.85. Rentetillæg i alt: 589.85. Sidste ydelse: 589.85.'",
     };
     EXPECT_EQ(rig.form.log, expected);
 }
@@ -321,7 +326,7 @@ TEST(SolveOrder, CountWithoutLastPaymentHidesItsLabelThenShowsItEmpty) {
     PrepareSolve(rig, {1, 0, 1000, principal}, FIELD_COUNT);
     rig.calc.Solve();
 
-    ASSERT_EQ(rig.form.log.size(), 11u);
+    ASSERT_EQ(rig.form.log.size(), 12u);
     EXPECT_EQ(rig.form.log[4], "HideSummary LastPayment");
     EXPECT_EQ(rig.form.log[7], "SetSummary LastPayment ''");
 }
@@ -333,8 +338,9 @@ TEST(SolveOrder, FailureShowsMessageThenDisablesLookup) {
     PrepareSolve(rig, {1, 0, 100, 10000}, FIELD_COUNT);
     rig.calc.Solve();
 
-    const std::vector<std::string> expected = {"ShowProblem 'Fejl i inddata'",
-                                               "SetLookupEnabled 0"};
+    const std::vector<std::string> expected = {
+        "ShowProblem 'Fejl i inddata'", "SetLookupEnabled 0",
+        "Announce 'Beregningen mislykkedes: Fejl i inddata.'"};
     EXPECT_EQ(rig.form.log, expected);
 }
 

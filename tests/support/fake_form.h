@@ -80,6 +80,10 @@ public:
         log.push_back("ShowTableView " + std::to_string(lines.size()));
         tableView = lines;
     }
+    void Announce(const std::string& text) override {
+        log.push_back("Announce '" + text + "'");
+        announced.push_back(text);
+    }
 
     // A radio button chosen by the user: the box with the focus runs its exit
     // handling first, then the click handling when the button was not checked.
@@ -106,6 +110,7 @@ public:
     std::array<bool, 11> labelVisible{};
     std::vector<std::string> tableView{"Memo1"};
     std::vector<std::string> log;
+    std::vector<std::string> announced;
     std::string label1, label2;
     int focus = 0;
     int selected = 0;

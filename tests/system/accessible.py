@@ -8,6 +8,10 @@
       are scaled by the X width over the accessible width of the window.
   accessible.py PID focus
       the role and the name of the control that has the keyboard focus.
+  accessible.py PID text NAME
+      the text of the shown edit box or text view named NAME.
+  accessible.py PID geometry NAME
+      where the shown text view named NAME lies on the screen, as WxH+X+Y.
 
 Exits 1 when the program or what is asked for is not (yet) in the tree.
 """
@@ -79,12 +83,42 @@ def focused(pid):
     return None
 
 
+def text_control(pid, name):
+    def wanted(node):
+        return (node.get_name() == name and is_showing(node)
+                and "Text" in node.get_interfaces()
+                and node.get_role() not in BUTTON_ROLES)
+
+    for window in shown_windows(pid):
+        control = find(window, wanted)
+        if control is not None:
+            return control
+    return None
+
+
+def text(pid, name):
+    control = text_control(pid, name)
+    return None if control is None else Atspi.Text.get_text(control, 0, -1)
+
+
+def geometry(pid, name):
+    control = text_control(pid, name)
+    if control is None:
+        return None
+    box = control.get_extents(Atspi.CoordType.SCREEN)
+    return f"{box.width}x{box.height}+{box.x}+{box.y}"
+
+
 def main():
     pid, what = int(sys.argv[1]), sys.argv[2]
     if what == "button":
         answer = button_centre(pid, sys.argv[3], int(sys.argv[4]))
     elif what == "focus":
         answer = focused(pid)
+    elif what == "text":
+        answer = text(pid, sys.argv[3])
+    elif what == "geometry":
+        answer = geometry(pid, sys.argv[3])
     else:
         sys.exit(f"unknown question {what}")
     if answer is None:

@@ -11,26 +11,6 @@ need_tools Xvfb xdotool
 start_xvfb
 start_program "$1"
 
-# The visible windows of the program whose title matches `pattern`.
-visible_windows() {
-    xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null
-}
-
-# Sets `dialog` to the first visible window whose title matches `pattern`.
-find_dialog() {
-    dialog=$(visible_windows "$1" | head -n 1)
-    [[ -n "$dialog" ]]
-}
-
-# The window `id` whose title matched `pattern` is no longer shown.
-window_gone() {
-    ! visible_windows "$1" | grep -qx "$2"
-}
-
-has_keyboard() {
-    [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]
-}
-
 # Closes every "Ups " box with Enter as it comes, until none has come for two
 # seconds; sets `boxes` to how many were closed.
 close_problem_boxes() {
@@ -63,15 +43,8 @@ expect_ctrl_p_prints() {
     poll 50 find_dialog '^(Udskriv|Print)$' || fail "after $what, Ctrl+P opened no print dialog (window with the keyboard focus: $(xdotool getwindowfocus 2>&1))"
     [[ "$(xdotool getwindowname "$dialog")" == Udskriv ]] ||
         fail "the print dialog is titled '$(xdotool getwindowname "$dialog")', not 'Udskriv': Qt's texts are not Danish"
-    # Esc reaches the dialog only once it has the keyboard, which takes a
-    # while on a busy machine.
-    poll 50 has_keyboard "$dialog" ||
-        fail "the print dialog did not get the keyboard (focus: $(xdotool getwindowfocus 2>&1))"
-    xdotool key Escape
-    poll 50 window_gone '^(Udskriv|Print)$' "$dialog" || fail "Esc did not close the print dialog"
-    poll 50 has_keyboard "$wid" ||
-        fail "the main window did not get the keyboard back after the print dialog (focus: $(xdotool getwindowfocus 2>&1))"
-    expect_running
+    # Esc only once the dialog has the keyboard: sent earlier it reaches the main window.
+    close_window '^(Udskriv|Print)$' Escape
 }
 
 # A refused count, two boxes: "Fejl i angivelse af termin", then the limit.

@@ -16,6 +16,7 @@ fail() {
 }
 
 end_session() {
+    [[ -n "${reader_pid:-}" ]] && kill "$reader_pid" 2>/dev/null && wait "$reader_pid" 2>/dev/null
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
     [[ -n "${bus_pid:-}" ]] && kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null
     [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
@@ -147,4 +148,73 @@ click_toolbar_button() {
         fail "no shown button named '$name' in the program's accessibility tree"
     xdotool mousemove $position click 1
     expect_running
+}
+
+# The visible windows of the program whose title matches `pattern`.
+visible_windows() {
+    xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null
+}
+
+# Sets `dialog` to the first visible window whose title matches `pattern`.
+find_dialog() {
+    dialog=$(visible_windows "$1" | head -n 1)
+    [[ -n "$dialog" ]]
+}
+
+# The titles of the program's visible windows, for messages.
+shown_window_names() {
+    local id
+    for id in $(visible_windows .); do printf "'%s' " "$(xdotool getwindowname "$id")"; done
+}
+
+# The window `id` whose title matched `pattern` is no longer shown.
+window_gone() {
+    ! visible_windows "$1" | grep -qx "$2"
+}
+
+has_keyboard() {
+    [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]
+}
+
+# Closes the open window whose title matches `title` with `keys` and waits
+# until the main window has the keyboard again.
+close_window() {
+    local title=$1 keys=$2 window
+    find_dialog "$title" || fail "no window titled '$title' is open (windows: $(shown_window_names))"
+    window=$dialog
+    poll 50 has_keyboard "$window" || fail "the window '$title' did not get the keyboard"
+    # shellcheck disable=SC2086
+    xdotool key --delay 150 $keys
+    poll 50 window_gone "$title" "$window" || fail "'$keys' did not close the window '$title'"
+    poll 50 has_keyboard "$wid" || fail "the main window did not get the keyboard back after '$title'"
+    expect_running
+}
+
+# Presses `keys` (Tab unless given) until the control `control` (as
+# focused_control names it) has the focus; at most 12 times.
+tab_to() {
+    local control=$1 key=${2:-Tab} try
+    for try in $(seq 12); do
+        is_focused "$control" && return 0
+        xdotool key "$key"
+        poll 10 is_focused "$control" && return 0
+    done
+    fail "$key did not bring the focus to $control (focus: $(focused_control))"
+}
+
+# Listens to the program as a screen reader does (screen_reader.py), into
+# $session_dir/heard.log.
+start_screen_reader() {
+    /usr/bin/python3 "$system_dir/screen_reader.py" "$program_pid" >"$session_dir/heard.log" 2>&1 &
+    reader_pid=$!
+    poll 100 grep -qx ready "$session_dir/heard.log" || fail "the screen reader did not start listening"
+}
+
+# The screen reader has said `text`.
+heard() {
+    grep -qxF -- "heard: $1" "$session_dir/heard.log"
+}
+
+heard_lines() {
+    grep '^heard: ' "$session_dir/heard.log"
 }

@@ -262,14 +262,20 @@ void MainWindowTest::splashIsShownThreeSeconds() {
 }
 
 void MainWindowTest::menuCaptions() {
-    QStringList afbetaling = {
-        QString::fromUtf8("1 ydelse pr. år"), QString::fromUtf8("2 ydelser pr. år"),
-        QString::fromUtf8("4 ydelser pr. år"), QString::fromUtf8("12 ydelser pr. år"), "",
-        QString::fromUtf8("&Omkostninger og ÅOP…")};
+    QStringList afbetaling = {QString::fromUtf8("1 ydelse pr. år"),
+                              QString::fromUtf8("2 ydelser pr. år"),
+                              QString::fromUtf8("4 ydelser pr. år"),
+                              QString::fromUtf8("12 ydelser pr. år"),
+                              "",
+                              QString::fromUtf8("&Omkostninger og ÅOP…")};
+    afbetaling << "" << QString::fromUtf8("&Tabel over forløbet");
     // The chart window and its item exist only where Qt Charts is built.
-    if (SOLVIRA_CHART) afbetaling << "" << QString::fromUtf8("&Graf over forløbet");
+    if (SOLVIRA_CHART) afbetaling << QString::fromUtf8("&Graf over forløbet");
+    afbetaling << "&Rens";
     const QList<QPair<QString, QStringList>> expected = {
-        {"&Filer", {"Udskriv", "&Afslut"}},
+        {"&Filer",
+         {"Udskriv", "&Afslut", "", QString::fromUtf8("&Navn eller overskrift til udskrifter…"),
+          "&Kopi til Klippebordet"}},
         {"&Afbetaling", afbetaling},
         {QString::fromUtf8("&Hjælp"), {"&Vejledning", "", "&Om programmet"}},
     };

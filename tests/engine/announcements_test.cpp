@@ -1,0 +1,109 @@
+// What a screen reader is told: the outcome of each solve and each row lookup,
+// in words, while the focus stays where the form put it.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/announcements.h"
+#include "engine/calculator.h"
+#include "tests/support/fake_form.h"
+
+namespace {
+
+struct AnnouncedCase {
+    const char* name;
+    int target;
+    std::vector<std::pair<int, const char*>> entries;  // box and text, each with Enter
+    const char* announced;
+};
+
+void PrintTo(const AnnouncedCase& c, std::ostream* os) { *os << c.name; }
+
+class Announcements : public testing::TestWithParam<AnnouncedCase> {
+protected:
+    void SetUp() override {
+        rig.calc.FrequencyChoice = 4;
+        rig.calc.SelectFrequency();
+    }
+    // Chooses the target and enters each text in its box with Enter.
+    void Enter(const AnnouncedCase& c) {
+        if (c.target != FIELD_PRINCIPAL) rig.form.ClickRadio(c.target);
+        for (const auto& [box, text] : c.entries) {
+            rig.form.edits[box] = text;
+            rig.calc.EnterInField(box);
+        }
+    }
+    Rig rig;
+};
+
+TEST_P(Announcements, TheSolvingEnterAnnouncesTheOutcomeOnceAndKeepsTheFocus) {
+    const AnnouncedCase& c = GetParam();
+    Enter(c);
+    const int lastBox = c.entries.back().first;
+    EXPECT_EQ(rig.form.announced, std::vector<std::string>{c.announced});
+    EXPECT_EQ(rig.form.focus, lastBox);
+    ASSERT_FALSE(rig.form.log.empty());
+    EXPECT_EQ(rig.form.log.back(), "Announce '" + std::string(c.announced) + "'")
+        << "the outcome is told after every label and the table view are final";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Solves, Announcements,
+    testing::Values(
+        AnnouncedCase{"Principal",
+                      FIELD_PRINCIPAL,
+                      {{1, "1"}, {2, "12"}, {3, "888.49"}},
+                      "Afbetalingsbeløb: 10000.02. ÅOP: Årlig Omkostning i Procent: 12.68 %. "
+                      "Ydelser i alt: 10661.88. Rentetillæg i alt: 661.86."},
+        // The last payment is smaller: its line is told too.
+        AnnouncedCase{"CountWithSmallerLast",
+                      FIELD_COUNT,
+                      {{1, "1"}, {3, "1000"}, {4, "10000"}},
+                      "Antal ydelser: 11. ÅOP: Årlig Omkostning i Procent: 12.68 %. "
+                      "Ydelser i alt: 10589.85. Rentetillæg i alt: 589.85. "
+                      "Sidste ydelse: 589.85."},
+        // The computed rate is written with three decimals.
+        AnnouncedCase{"RateCarriesItsPercentSign",
+                      FIELD_RATE,
+                      {{2, "12"}, {3, "888.49"}, {4, "10000"}},
+                      "Rentefod pr. termin: 1.000 %. ÅOP: Årlig Omkostning i Procent: 12.68 %. "
+                      "Ydelser i alt: 10661.88. Rentetillæg i alt: 661.88."},
+        AnnouncedCase{"FailureTellsTheProblem",
+                      FIELD_COUNT,
+                      {{1, "1"}, {3, "50"}, {4, "10000"}},
+                      "Beregningen mislykkedes: Fejl i inddata."}),
+    [](const testing::TestParamInfo<AnnouncedCase>& info) { return std::string(info.param.name); });
+
+class AnnouncedRows : public Announcements {
+protected:
+    void SetUp() override {
+        Announcements::SetUp();
+        Enter({"Principal", FIELD_PRINCIPAL, {{1, "1"}, {2, "12"}, {3, "888.49"}}, ""});
+        rig.form.FocusEdit(Box::Lookup);
+        rig.form.announced.clear();
+    }
+};
+
+TEST_F(AnnouncedRows, TellsTheRowInWordsAndARefusedNumberOnlyThroughItsProblem) {
+    for (const char* number : {"3", "0", "12", "13"}) rig.calc.LookUpRow(number);
+    const std::vector<std::string> expected{
+        "Ydelse nr. 3: Ydelser i alt 2665.47, Rentetillæg i alt 276.27, Saldo 7610.82.",
+        "Ydelse nr. 0: Saldo 10000.02.",
+        "Ydelse nr. 12: Ydelser i alt 10661.88, Rentetillæg i alt 661.86, Saldo 0.00.",
+    };
+    EXPECT_EQ(rig.form.announced, expected);
+    EXPECT_EQ(rig.problems.shown.size(), 1u) << "13 lies beyond the table and is refused by a box";
+    EXPECT_EQ(rig.form.focus, static_cast<int>(Box::Lookup));
+}
+
+TEST(AnnouncementTexts, FiguresLoseTheirAlignmentBlanks) {
+    EXPECT_EQ(
+        SolvedAnnouncement(FIELD_PAYMENT, "   888.49", {"", "Ydelser i alt:        10661.88", " "}),
+        "Ydelsens størrelse: 888.49. Ydelser i alt: 10661.88.");
+    EXPECT_EQ(RowAnnouncement(""), "");
+    EXPECT_EQ(FailedAnnouncement(""), "Beregningen mislykkedes.");
+}
+
+}  // namespace

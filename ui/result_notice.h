@@ -1,0 +1,17 @@
+// An unseen control of the instalment form through which a screen reader hears
+// each outcome: it has the notification role and is shown anew with every
+// text, which AT-SPI reports as a notification appearing. (Qt 6.4 sends the
+// description and name change events of AT-SPI with a reference to the control
+// where screen readers such as Orca expect the new text, so they say nothing.)
+#pragma once
+
+#include <QWidget>
+
+class ResultNotice : public QWidget {
+    Q_OBJECT
+public:
+    explicit ResultNotice(QWidget* parent);
+
+    // Tells `text` to a screen reader; the focus stays where it is.
+    void Tell(const QString& text);
+};
