@@ -38,16 +38,21 @@ function(solvira_add_test name)
 endfunction()
 
 # solvira_add_qt_test(<name> SOURCES <files...> LIBRARIES <targets...>
-#                     LABELS <labels...> [TIMEOUT <seconds>] [DANISH_RUN])
-# One Qt Test executable, run headless on the offscreen platform.
+#                     LABELS <labels...> [TIMEOUT <seconds>] [DANISH_RUN] [SCREEN <json>])
+# One Qt Test executable, run headless on the offscreen platform; SCREEN names
+# a file that describes the offscreen screens (their sizes) instead of Qt's one.
 function(solvira_add_qt_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "DANISH_RUN" "TIMEOUT" "SOURCES;LIBRARIES;LABELS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DANISH_RUN" "TIMEOUT;SCREEN" "SOURCES;LIBRARIES;LABELS")
   qt_add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} Qt6::Test solvira_warnings)
   set(danish_run)
   if(arg_DANISH_RUN)
     set(danish_run DANISH_RUN)
   endif()
+  set(platform offscreen)
+  if(arg_SCREEN)
+    set(platform "offscreen:configfile=${arg_SCREEN}")
+  endif()
   solvira_add_test(${name} COMMAND ${name} LABELS ${arg_LABELS} TIMEOUT ${arg_TIMEOUT} ${danish_run}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform}" "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
 endfunction()

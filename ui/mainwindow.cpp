@@ -14,6 +14,7 @@
 #include "output/report_actions.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
+#include "ui/screen_fit.h"
 #include "ui/splash_jpeg.h"
 #include "ui/version.h"
 
@@ -145,11 +146,15 @@ void TForm1::FormShow() {
 }
 
 // The limits and the position apply to the whole frame, as the user sees it.
+// On a screen whose work area is smaller than the minimum or does not begin at
+// the corner, the window keeps within the work area.
 void TForm1::FormResize() {
+    const QRect available = screen()->availableGeometry();
     const QSize frame = frameGeometry().size();
-    const QSize wanted(std::max(frame.width(), kMinWidth), std::max(frame.height(), kMinHeight));
-    if (wanted != frame) resize(size() + (wanted - frame));
-    move(0, 0);
+    const QSize least = QSize(kMinWidth, kMinHeight).boundedTo(available.size());
+    const QRect wanted = FitIntoArea(QRect(QPoint(0, 0), frame.expandedTo(least)), available);
+    if (wanted.size() != frame) resize(size() + (wanted.size() - frame));
+    move(wanted.topLeft());
     PlaceSplash();
     if (!calc_.CalcBlocked) emit ClientAreaResized();
 }

@@ -3,21 +3,32 @@
 Program::Program(ProblemSink& problems)
     : Reporting(calc, *this),
       Form1(calc, Reporting),
-      AboutBox(&Form1),
       Form4(calc, Reporting, Form1.ClientArea()),
-      Form5(calc, &Form1),
-      Overskrif(&Form1) {
+      smallWindowsDue_(Form1, [this] { BuildSmallWindows(); }) {
     calc.AttachProblemSink(problems);
     calc.AttachForm(Form4);
     QObject::connect(&Form1, &TForm1::ClientAreaResized, &Form4, &TForm4::FitToMainWindow);
-    QObject::connect(&Form1, &TForm1::GuideRequested, &Form5, &QDialog::exec);
-    QObject::connect(&Form1, &TForm1::AboutRequested, &AboutBox, &QDialog::exec);
-    QObject::connect(&Form4, &TForm4::HeadingRequested, &Overskrif, &QDialog::exec);
-    for (QDialog* small : std::initializer_list<QDialog*>{&AboutBox, &Form5, &Overskrif})
+}
+
+// Nobody sees these windows before a menu item or a button asks for one, so
+// the first frame does not wait for them.
+void Program::BuildSmallWindows() {
+    if (AboutBox) return;
+    AboutBox = std::make_unique<TAboutBox>(&Form1);
+    Form5 = std::make_unique<TForm5>(calc, &Form1);
+    Overskrif = std::make_unique<TOverskrif>(&Form1);
+    QObject::connect(&Form1, &TForm1::GuideRequested, Form5.get(), &QDialog::exec);
+    QObject::connect(&Form1, &TForm1::AboutRequested, AboutBox.get(), &QDialog::exec);
+    QObject::connect(&Form4, &TForm4::HeadingRequested, Overskrif.get(), &QDialog::exec);
+    for (QDialog* small :
+         std::initializer_list<QDialog*>{AboutBox.get(), Form5.get(), Overskrif.get()})
         QObject::connect(small, &QDialog::finished, &Form1, &TForm1::SmallWindowClosed);
 }
 
-std::string Program::HeadingText() const { return Overskrif.HeadingText(); }
+// Empty, as at program start, until the heading dialog exists.
+std::string Program::HeadingText() const {
+    return Overskrif ? Overskrif->HeadingText() : std::string();
+}
 
 LineList Program::TableViewLines() const { return Form4.TableViewLines(); }
 

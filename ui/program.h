@@ -1,29 +1,38 @@
-// The program's five windows, created once in this order after the calculator
-// state and the report actions, and living until the program ends.
+// The program's five windows, each created once and living until the program
+// ends: the main window and the instalment form after the calculator state
+// and the report actions, the three small windows after the main window's
+// first frame.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/calculator.h"
 #include "output/report_actions.h"
 #include "ui/aboutbox.h"
+#include "ui/after_first_frame.h"
 #include "ui/guidewindow.h"
 #include "ui/headingdialog.h"
 #include "ui/instalmentform.h"
 #include "ui/mainwindow.h"
+#include "ui/screen_fit.h"
 
 class Program : private ReportParts {
 public:
     // Problems go to `problems`: the "Ups " box in the program, a recorder in tests.
     explicit Program(ProblemSink& problems);
 
+    // Creates AboutBox, Form5 and Overskrif, in this order, unless they exist.
+    // Runs by itself after the main window's first frame, before any input.
+    void BuildSmallWindows();
+
     Calculator calc;
     ReportActions Reporting;
     TForm1 Form1;
-    TAboutBox AboutBox;
     TForm4 Form4;
-    TForm5 Form5;
-    TOverskrif Overskrif;
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TForm5> Form5;
+    std::unique_ptr<TOverskrif> Overskrif;
 
 private:
     // ReportParts, from the windows
@@ -31,4 +40,7 @@ private:
     LineList TableViewLines() const override;
     QTextEdit& HiddenMemo() override;
     QWidget& DialogOwner() override;
+
+    ScreenFit screenFit_;
+    AfterFirstFrame smallWindowsDue_;
 };

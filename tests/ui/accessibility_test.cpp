@@ -111,8 +111,8 @@ void AccessibilityTest::everyControlHasAName_data() {
 // Labels and buttons are named by their text, the rest by a name of their own.
 void AccessibilityTest::everyControlHasAName() {
     QFETCH(QString, window);
-    QWidget* const windows[] = {&program_->Form4, &program_->Overskrif, &program_->Form5,
-                                &program_->AboutBox};
+    QWidget* const windows[] = {&program_->Form4, program_->Overskrif.get(), program_->Form5.get(),
+                                program_->AboutBox.get()};
     QWidget* top = *std::find_if(std::begin(windows), std::end(windows),
                                  [&](QWidget* w) { return w->objectName() == window; });
     QStringList unnamed;

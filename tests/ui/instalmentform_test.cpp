@@ -671,7 +671,7 @@ void InstalmentFormTest::headingDialogIsModalAndGivesTheFocusBack() {
                       QTest::keyClick(modal, Qt::Key_Escape);
                   });
     QVERIFY(closed);
-    QCOMPARE(seen, static_cast<QWidget*>(&program_->Overskrif));
+    QCOMPARE(seen, static_cast<QWidget*>(program_->Overskrif.get()));
     QTRY_VERIFY(program_->Form1.isActiveWindow());
     QCOMPARE(Focused(), Edit(1));
     QCOMPARE(Calc().ExitCount, 0);  // being left for the dialog is no exit

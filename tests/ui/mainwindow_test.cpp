@@ -65,6 +65,7 @@ void MainWindowTest::ShowProgram(ProblemSink& problems) {
     program_->Form1.show();
     program_->Form1.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&program_->Form1));
+    QTRY_VERIFY(program_->AboutBox);  // after the first frame
 }
 
 void MainWindowTest::OpenAndCloseGuide() {
@@ -83,7 +84,7 @@ void MainWindowTest::cleanup() {
 void MainWindowTest::titleAndCalcBlockedFollowActivation() {
     TForm1& form1 = program_->Form1;
     QCOMPARE(form1.windowTitle(), kTitle);
-    QCOMPARE(kTitle.mid(15), program_->AboutBox.VersionText());
+    QCOMPARE(kTitle.mid(15), program_->AboutBox->VersionText());
     QVERIFY(!program_->calc.CalcBlocked);
 
     form1.setWindowTitle("changed");
@@ -145,7 +146,7 @@ void MainWindowTest::headingDialogClosingClearsCalcBlocked() {
                               Qt::LeftButton);
         },
         [&](QWidget* modal) {
-            QCOMPARE(modal, static_cast<QWidget*>(&program_->Overskrif));
+            QCOMPARE(modal, static_cast<QWidget*>(program_->Overskrif.get()));
             QVERIFY(program_->calc.CalcBlocked);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });

@@ -83,7 +83,7 @@ private:
                 QTest::mouseClick(Child<QPushButton>(*modal, "BitBtn1"), Qt::LeftButton);
             });
         QVERIFY(closed);
-        QCOMPARE(seen, static_cast<QWidget*>(&program_->Overskrif));
+        QCOMPARE(seen, static_cast<QWidget*>(program_->Overskrif.get()));
     }
     // Clicks the toolbar's "Udskriv" or triggers the menu item "Udskriv", and
     // runs `steps` in the print dialog, which they must close.
