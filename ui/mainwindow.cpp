@@ -146,15 +146,14 @@ void TForm1::FormShow() {
 }
 
 // The limits and the position apply to the whole frame, as the user sees it.
-// On a screen whose work area is smaller than the minimum or does not begin at
-// the corner, the window keeps within the work area.
+// A work area smaller than the minimum is the minimum; one that does not begin
+// at the screen's corner is the corner.
 void TForm1::FormResize() {
     const QRect available = screen()->availableGeometry();
     const QSize frame = frameGeometry().size();
-    const QSize least = QSize(kMinWidth, kMinHeight).boundedTo(available.size());
-    const QRect wanted = FitIntoArea(QRect(QPoint(0, 0), frame.expandedTo(least)), available);
-    if (wanted.size() != frame) resize(size() + (wanted.size() - frame));
-    move(wanted.topLeft());
+    const QSize wanted = frame.expandedTo(QSize(kMinWidth, kMinHeight).boundedTo(available.size()));
+    if (wanted != frame) resize(size() + (wanted - frame));
+    move(FitIntoArea(QRect(QPoint(0, 0), wanted), available).topLeft());
     PlaceSplash();
     if (!calc_.CalcBlocked) emit ClientAreaResized();
 }

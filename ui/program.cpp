@@ -8,6 +8,17 @@ Program::Program(ProblemSink& problems)
     calc.AttachProblemSink(problems);
     calc.AttachForm(Form4);
     QObject::connect(&Form1, &TForm1::ClientAreaResized, &Form4, &TForm4::FitToMainWindow);
+    // A request can come before the small windows are built, with no key or
+    // click before it (a screen reader presses a menu item): they are built then.
+    const auto showModally = [this](auto window) {
+        return [this, window] {
+            BuildSmallWindows();
+            (this->*window)->exec();
+        };
+    };
+    QObject::connect(&Form1, &TForm1::GuideRequested, &Form1, showModally(&Program::Form5));
+    QObject::connect(&Form1, &TForm1::AboutRequested, &Form1, showModally(&Program::AboutBox));
+    QObject::connect(&Form4, &TForm4::HeadingRequested, &Form4, showModally(&Program::Overskrif));
 }
 
 // Nobody sees these windows before a menu item or a button asks for one, so
@@ -17,9 +28,6 @@ void Program::BuildSmallWindows() {
     AboutBox = std::make_unique<TAboutBox>(&Form1);
     Form5 = std::make_unique<TForm5>(calc, &Form1);
     Overskrif = std::make_unique<TOverskrif>(&Form1);
-    QObject::connect(&Form1, &TForm1::GuideRequested, Form5.get(), &QDialog::exec);
-    QObject::connect(&Form1, &TForm1::AboutRequested, AboutBox.get(), &QDialog::exec);
-    QObject::connect(&Form4, &TForm4::HeadingRequested, Overskrif.get(), &QDialog::exec);
     for (QDialog* small :
          std::initializer_list<QDialog*>{AboutBox.get(), Form5.get(), Overskrif.get()})
         QObject::connect(small, &QDialog::finished, &Form1, &TForm1::SmallWindowClosed);

@@ -54,10 +54,6 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show && watched->isWindowType()) {
         QWidget* window = WidgetOf(static_cast<QWindow*>(watched));
         if (window && IsWindowOrDialog(*window)) FitToScreen(*window);
-    } else if (event->type() == QEvent::Resize && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && widget->isVisible() && IsWindowOrDialog(*widget))
-            FitToScreen(*widget);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -17,9 +17,7 @@ QRect FitIntoArea(const QRect& frame, const QRect& available);
 void FitToScreen(QWidget& window);
 
 // Installed on the application while it exists: fits each window and dialog
-// just before it appears, and again whenever it is resized while shown (as
-// the print dialog is when it shows its options). Menus and tool tips place
-// themselves.
+// just before it appears. Menus and tool tips place themselves.
 class ScreenFit : public QObject {
 public:
     ScreenFit();

@@ -111,7 +111,7 @@ void SmallScreenTest::summaryLinesCanBeScrolledIntoView() {
     QScrollArea* scroller = ScrollAreaAround(aop);
     QVERIFY2(scroller, "nothing scrolls the form");
     QScrollBar* bar = scroller->horizontalScrollBar();
-    QVERIFY(bar->isVisible());
+    QTRY_VERIFY(bar->isVisible());
     // A click into the bar right of its handle scrolls a page: to the end.
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 20, bar->height() / 2));
     QCOMPARE(bar->value(), bar->maximum());
@@ -125,6 +125,7 @@ void SmallScreenTest::everyControlCanBeBroughtIntoView() {
     ComputePrincipal();
     QScrollArea* scroller = ScrollAreaAround(Form().findChild<QLineEdit*>("Edit1"));
     QVERIFY2(scroller, "nothing scrolls the form");
+    QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
     QList<QWidget*> controls;
     for (QLabel* label : Form().findChildren<QLabel*>()) controls << label;
     for (QLineEdit* edit : Form().findChildren<QLineEdit*>()) controls << edit;
