@@ -42,13 +42,18 @@ void AfterFirstFrame::RunNow() {
 }
 
 // The window paints its first frame in the handling of this paint event; the
-// queued call comes back after it has been flushed to the screen.
+// event posted here comes back after the frame has been flushed to the screen,
+// and after whatever else was posted meanwhile.
 bool AfterFirstFrame::eventFilter(QObject* watched, QEvent* event) {
     if (TakesInput(*event)) {
         RunNow();
     } else if (event->type() == QEvent::Paint && watched == &window_ && !painted_) {
         painted_ = true;
-        QMetaObject::invokeMethod(this, &AfterFirstFrame::RunNow, Qt::QueuedConnection);
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void AfterFirstFrame::customEvent(QEvent* event) {
+    if (event->type() == QEvent::User) RunNow();
 }

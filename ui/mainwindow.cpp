@@ -13,7 +13,6 @@
 #include "engine/calculator.h"
 #include "output/report_actions.h"
 #include "ui/fonts.h"
-#include "ui/program_icon.h"
 #include "ui/screen_fit.h"
 #include "ui/splash_jpeg.h"
 #include "ui/version.h"
@@ -34,7 +33,6 @@ TForm1::TForm1(Calculator& calc, ReportActions& report)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(ProgramIcon());
     setFont(TextFont());
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
