@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QtTest>
@@ -50,6 +52,7 @@ private slots:
     void cleanup();
 
     void layoutIsAsDesigned();
+    void nothingScrollsWhereEverythingFits();
     void tabOrderVisitsTheCheckedRadioButton();
     void enterChainSolvesOnTheThirdFieldAndKeepsTheFocus();
     void thirdCountedExitSolvesAgain();
@@ -226,6 +229,18 @@ void InstalmentFormTest::layoutIsAsDesigned() {
     QVERIFY(Memo()->toPlainText().isEmpty());  // the design text is gone once the form is shown
     QVERIFY(Radio(4)->isChecked());
     QVERIFY(Radio(1)->text().isEmpty());
+}
+
+// The form scrolls only on a screen too small for it (small_screen_test); on
+// this one its area is the form itself, also with the summary lines shown.
+void InstalmentFormTest::nothingScrollsWhereEverythingFits() {
+    ComputePrincipal();
+    QVERIFY(Child<QLabel>("Label7")->isVisible());
+    auto* scroller = Child<QScrollArea>("ScrollBox");
+    QCoreApplication::processEvents();
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroller->verticalScrollBar()->isVisible());
+    QCOMPARE(scroller->widget()->geometry(), Form().rect());
 }
 
 void InstalmentFormTest::tabOrderVisitsTheCheckedRadioButton() {
