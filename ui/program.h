@@ -1,7 +1,6 @@
 // The program's five windows, each created once and living until the program
-// ends: the main window and the instalment form after the calculator state
-// and the report actions, the three small windows after the main window's
-// first frame.
+// ends: the main window after the calculator state and the report actions,
+// the other four after the main window's first frame, before any input.
 #pragma once
 
 #include <memory>
@@ -22,15 +21,15 @@ public:
     // Problems go to `problems`: the "Ups " box in the program, a recorder in tests.
     explicit Program(ProblemSink& problems);
 
-    // Creates AboutBox, Form5 and Overskrif, in this order, unless they exist.
-    // Runs by itself after the main window's first frame, before any input.
-    void BuildSmallWindows();
+    // Creates AboutBox, Form4, Form5 and Overskrif, in this order, unless they
+    // exist. Runs by itself after the main window's first frame, before any input.
+    void BuildWindows();
 
     Calculator calc;
     ReportActions Reporting;
     TForm1 Form1;
-    TForm4 Form4;
     std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TForm4> Form4;
     std::unique_ptr<TForm5> Form5;
     std::unique_ptr<TOverskrif> Overskrif;
 
@@ -42,5 +41,5 @@ private:
     QWidget& DialogOwner() override;
 
     ScreenFit screenFit_;
-    AfterFirstFrame smallWindowsDue_;
+    AfterFirstFrame windowsDue_;
 };

@@ -1,34 +1,40 @@
-// The program's start: the three small windows are built after the main
-// window's first frame, in the order AboutBox, Form5, Overskrif, and before
-// the program handles any input, even input that arrives before that frame.
+// The program's start: the main window's first frame comes first; then the
+// other windows are built in the order AboutBox, Form4, Form5, Overskrif, and
+// before the program handles any input, even input that arrives at once.
 #include <QAction>
 #include <QtTest>
 #include <memory>
 
 #include "tests/support/fake_form.h"
+#include "tests/ui/modal_helpers.h"
 #include "ui/program.h"
 
 namespace {
 
-// Notes, at the main window's first paint and at the first key press or
-// mouse click it receives, whether the small windows exist.
+// Notes whether the windows exist at the main window's first paint and at the
+// first key press or mouse click it receives, and the windows added to the
+// main window and to its client area, in the order they are made.
 class StartWatcher : public QObject {
 public:
     explicit StartWatcher(Program& program) : program_(program) {
         program.Form1.installEventFilter(this);
+        program.Form1.ClientArea()->installEventFilter(this);
     }
 
     bool painted = false;
     bool builtAtFirstPaint = false;
     bool gotInput = false;
     bool builtAtFirstInput = false;
+    QList<QObject*> added;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         const bool input = event->type() == QEvent::KeyPress ||
                            event->type() == QEvent::ShortcutOverride ||
                            event->type() == QEvent::MouseButtonPress;
-        if (event->type() == QEvent::Paint && !painted) {
+        if (event->type() == QEvent::ChildAdded) {
+            added << static_cast<QChildEvent*>(event)->child();
+        } else if (event->type() == QEvent::Paint && watched == &program_.Form1 && !painted) {
             painted = true;
             builtAtFirstPaint = AllBuilt();
         } else if (input && !gotInput) {
@@ -39,7 +45,9 @@ protected:
     }
 
 private:
-    bool AllBuilt() const { return program_.AboutBox && program_.Form5 && program_.Overskrif; }
+    bool AllBuilt() const {
+        return program_.AboutBox && program_.Form4 && program_.Form5 && program_.Overskrif;
+    }
     Program& program_;
 };
 
@@ -51,40 +59,40 @@ private slots:
     void init();
     void cleanup();
 
-    void smallWindowsFollowTheFirstFrame();
+    void windowsFollowTheFirstFrameInTheirOrder();
     void inputAtOnceFindsThemBuilt_data();
     void inputAtOnceFindsThemBuilt();
+    void askingBeforeTheFirstFrameBuildsThem();
 
 private:
+    QAction* Action(const char* name) { return program_->Form1.findChild<QAction*>(name); }
+
     RecordingProblems problems_;
     std::unique_ptr<Program> program_;
 };
 
 void FirstFrameTest::init() {
     program_ = std::make_unique<Program>(problems_);
-    QVERIFY(!program_->AboutBox && !program_->Form5 && !program_->Overskrif);
+    QVERIFY(!program_->AboutBox && !program_->Form4 && !program_->Form5 && !program_->Overskrif);
 }
 
 void FirstFrameTest::cleanup() { program_.reset(); }
 
-void FirstFrameTest::smallWindowsFollowTheFirstFrame() {
+void FirstFrameTest::windowsFollowTheFirstFrameInTheirOrder() {
     StartWatcher watcher(*program_);
     program_->Form1.show();
     QTRY_VERIFY(program_->Overskrif);
     QVERIFY(watcher.painted);
     QVERIFY(!watcher.builtAtFirstPaint);
 
-    // Children are kept in the order they were made.
-    const QObjectList children = program_->Form1.children();
-    const qsizetype about = children.indexOf(program_->AboutBox.get());
-    const qsizetype guide = children.indexOf(program_->Form5.get());
-    const qsizetype heading = children.indexOf(program_->Overskrif.get());
-    QVERIFY(about >= 0);
-    QVERIFY(about < guide);
-    QVERIFY(guide < heading);
-    for (const QWidget* small : std::initializer_list<const QWidget*>{
-             program_->AboutBox.get(), program_->Form5.get(), program_->Overskrif.get()})
-        QVERIFY(!small->isVisible());
+    const QList<QObject*> stated = {program_->AboutBox.get(), program_->Form4.get(),
+                                    program_->Form5.get(), program_->Overskrif.get()};
+    QList<QObject*> made;
+    for (QObject* child : watcher.added) {
+        if (stated.contains(child)) made << child;
+    }
+    QCOMPARE(made, stated);
+    for (QObject* window : stated) QVERIFY(!static_cast<QWidget*>(window)->isVisible());
 
     QVERIFY(QTest::qWaitForWindowActive(&program_->Form1));
     QCOMPARE(program_->Form1.windowTitle(), "   Solvira     " + program_->AboutBox->VersionText());
@@ -109,10 +117,24 @@ void FirstFrameTest::inputAtOnceFindsThemBuilt() {
     }
     QVERIFY(watcher.gotInput);
     QVERIFY(watcher.builtAtFirstInput);
-    const TAboutBox* about = program_->AboutBox.get();
+    const TForm4* form4 = program_->Form4.get();
     QTRY_VERIFY(watcher.painted);
     QTest::qWait(50);
-    QCOMPARE(program_->AboutBox.get(), about);
+    QCOMPARE(program_->Form4.get(), form4);
+}
+
+// A menu item pressed without a key or a click (as a screen reader does)
+// before the windows are built still opens its window.
+void FirstFrameTest::askingBeforeTheFirstFrameBuildsThem() {
+    QString opened;
+    const bool closed = WithModal([&] { Action("Omprogrammet2")->trigger(); },
+                                  [&](QWidget* modal) {
+                                      opened = modal->windowTitle();
+                                      modal->close();
+                                  });
+    QVERIFY(closed);
+    QCOMPARE(opened, QStringLiteral("Om programmet"));
+    QVERIFY(program_->Form4);
 }
 
 QTEST_MAIN(FirstFrameTest)

@@ -86,7 +86,7 @@ private slots:
 
 private:
     Calculator& Calc() { return program_->calc; }
-    TForm4& Form() { return program_->Form4; }
+    TForm4& Form() { return *program_->Form4; }
     template <typename T>
     T* Child(const QString& name) {
         T* child = Form().findChild<T*>(name);
@@ -145,6 +145,7 @@ void InstalmentFormTest::init() {
     main.show();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTRY_VERIFY(program_->Form4);  // after the first frame
     QVERIFY(!Form().isVisible());
     ChooseFrequency12();
     QVERIFY(Form().isVisible());

@@ -69,7 +69,7 @@ private slots:
 
 private:
     QLineEdit* Edit(int k) {
-        return program_->Form4.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k));
+        return program_->Form4->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k));
     }
 
     MessageBoxProblems boxes_;
@@ -111,7 +111,7 @@ void ProblemBoxesTest::boxesInARowGiveTheKeyboardBack() {
         } else if (step == "Tab") {
             QTest::keyClick(focus, Qt::Key_Tab);
         } else if (step == "OK") {
-            program_->Form4.findChild<QPushButton*>("BitBtn1")->click();
+            program_->Form4->findChild<QPushButton*>("BitBtn1")->click();
         } else {
             QTest::keyClicks(focus, step);
         }

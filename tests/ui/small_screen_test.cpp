@@ -69,7 +69,7 @@ private slots:
     void printDialogsOpenWithinTheScreen();
 
 private:
-    TForm4& Form() { return program_->Form4; }
+    TForm4& Form() { return *program_->Form4; }
     QAction* Action(const char* name) { return program_->Form1.findChild<QAction*>(name); }
     // 1 % per term, 12 payments of 888.49: the principal and the summary lines.
     void ComputePrincipal();

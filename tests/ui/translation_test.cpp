@@ -27,12 +27,12 @@ namespace {
 // Every caption of the program's windows, named by the control that shows it.
 QStringList Captions(ProblemSink& problems) {
     Program program(problems);
-    program.BuildSmallWindows();
+    program.BuildWindows();
     QStringList captions;
     auto add = [&](const QObject* owner, const QString& what, const QString& text) {
         if (!text.isEmpty()) captions << owner->objectName() + " " + what + ": " + text;
     };
-    const QWidget* const windows[] = {&program.Form1, program.AboutBox.get(), &program.Form4,
+    const QWidget* const windows[] = {&program.Form1, program.AboutBox.get(), program.Form4.get(),
                                       program.Form5.get(), program.Overskrif.get()};
     for (const QWidget* window : windows) {
         QList<const QWidget*> widgets{window};
@@ -77,7 +77,7 @@ private slots:
 private:
     void StartProgram(ProblemSink& problems);
     QLineEdit* Edit(int k) {
-        return program_->Form4.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k));
+        return program_->Form4->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k));
     }
 
     RecordingProblems problems_;
@@ -137,7 +137,7 @@ void TranslationTest::problemBoxAndContextMenuAreDanish() {
     StartProgram(boxes_);
     QStringList buttons;
     const bool closed =
-        WithModal([&] { program_->Form4.findChild<QPushButton*>("BitBtn1")->click(); },
+        WithModal([&] { program_->Form4->findChild<QPushButton*>("BitBtn1")->click(); },
                   [&](QWidget* modal) {
                       QCOMPARE(modal->windowTitle(), QStringLiteral("Ups "));
                       buttons = ButtonTexts(modal);
@@ -173,7 +173,7 @@ void TranslationTest::numbersKeepThePoint() {
     EnterEach({"1", "12", "888,49"});
     QCOMPARE(Edit(3)->text(), QStringLiteral("888.49"));
     QCOMPARE(Edit(4)->text(), QStringLiteral("10000.02"));
-    QVERIFY(program_->Form4.findChild<QLabel*>("Label7")->text().contains("12.68 %"));
+    QVERIFY(program_->Form4->findChild<QLabel*>("Label7")->text().contains("12.68 %"));
     QVERIFY(problems_.shown.empty());
 }
 
