@@ -63,6 +63,9 @@ expect_ctrl_p_prints() {
     poll 50 find_dialog '^(Udskriv|Print)$' || fail "after $what, Ctrl+P opened no print dialog (window with the keyboard focus: $(xdotool getwindowfocus 2>&1))"
     [[ "$(xdotool getwindowname "$dialog")" == Udskriv ]] ||
         fail "the print dialog is titled '$(xdotool getwindowname "$dialog")', not 'Udskriv': Qt's texts are not Danish"
+    # Shown is not yet focused: Esc must wait until the dialog has the keyboard.
+    poll 50 has_keyboard "$dialog" ||
+        fail "the print dialog did not get the keyboard (focus: $(xdotool getwindowfocus 2>&1))"
     xdotool key Escape
     poll 50 window_gone '^(Udskriv|Print)$' "$dialog" || fail "Esc did not close the print dialog"
     poll 50 has_keyboard "$wid" ||
