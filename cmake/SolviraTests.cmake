@@ -49,15 +49,20 @@ function(solvira_add_test name)
 endfunction()
 
 # solvira_add_qt_test(<name> SOURCES <files...> LIBRARIES <targets...>
-#                     LABELS <labels...> [TIMEOUT <seconds>] [DANISH_RUN])
-# One Qt Test executable, run headless on the offscreen platform.
+#                     LABELS <labels...> [TIMEOUT <seconds>] [DANISH_RUN] [SCREEN <json>])
+# One Qt Test executable, run headless on the offscreen platform; SCREEN names
+# a file that describes the offscreen screens (their sizes) instead of Qt's one.
 function(solvira_add_qt_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "DANISH_RUN" "TIMEOUT" "SOURCES;LIBRARIES;LABELS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "DANISH_RUN" "TIMEOUT;SCREEN" "SOURCES;LIBRARIES;LABELS")
   qt_add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} Qt6::Test solvira_warnings)
   set(danish_run)
   if(arg_DANISH_RUN)
     set(danish_run DANISH_RUN)
+  endif()
+  set(platform offscreen)
+  if(arg_SCREEN)
+    set(platform "offscreen:configfile=${arg_SCREEN}")
   endif()
   # Under Wine a program's standard output through a pipe can stay empty: the
   # Windows build's Qt Tests write their log to a file beside it too.
@@ -65,6 +70,7 @@ function(solvira_add_qt_test name)
   if(WIN32)
     set(log_arguments -o ${CMAKE_CURRENT_BINARY_DIR}/${name}.log,txt -o -,txt)
   endif()
-  solvira_add_test(${name} COMMAND ${name} ${log_arguments} LABELS ${arg_LABELS} TIMEOUT ${arg_TIMEOUT} ${danish_run}
-    ENVIRONMENT "${SOLVIRA_QT_PREFIX}QPA_PLATFORM=offscreen" "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+  solvira_add_test(${name} COMMAND ${name} ${log_arguments} LABELS ${arg_LABELS} TIMEOUT ${arg_TIMEOUT}
+    ${danish_run} ENVIRONMENT "${SOLVIRA_QT_PREFIX}QPA_PLATFORM=${platform}"
+    "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
 endfunction()

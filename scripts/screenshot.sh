@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes a picture of the instalment form under Xvfb after a computed payment
-# with the whole table shown: a look at the form as a user sees it.
+# with the whole table shown: a look at the form as a user sees it. XVFB_SCREEN
+# sets the screen (XVFB_SCREEN=640x480x24 for the smallest one).
 # Usage: screenshot.sh PATH-TO-SOLVIRA OUTPUT.png
 set -uo pipefail
 source "$(dirname "$0")/../tests/system/xvfb_session.sh"
@@ -18,6 +19,9 @@ enter_fields 1 12
 xdotool key --delay 150 Tab Tab Up
 enter_fields 10000
 click_toolbar_button "Tabel over forløbet"
+# On a small screen the form is wider than the window: the wheel scrolls it to
+# its right end, where the summary lines end.
+xdotool mousemove --window "$wid" 300 200 click --repeat 8 --delay 50 7
 xdotool mousemove --window "$wid" 600 300
 sleep 0.5
 expect_running

@@ -60,6 +60,7 @@ TForm4::TForm4(Calculator& calc, ReportActions& report, QWidget* clientArea)
     ui_->Label11->setText(QString::fromUtf8(kScheduleHeader1));
     ui_->Label12->setText(QString::fromUtf8(kScheduleHeader2));
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+    FitScrollRange();
 
     ui_->SpeedButton1->setIcon(DrawnIcon(Picture::Print));
     ui_->SpeedButton2->setIcon(DrawnIcon(Picture::Heading));
@@ -170,13 +171,18 @@ void TForm4::SetSummary(Summary line, const std::string& caption) {
     label->setText(ToQt(caption));
     label->adjustSize();
     label->show();
+    FitScrollRange();
 }
 
-void TForm4::HideSummary(Summary line) { SummaryLabel(line)->hide(); }
+void TForm4::HideSummary(Summary line) {
+    SummaryLabel(line)->hide();
+    FitScrollRange();
+}
 
 void TForm4::SetLookupVisible(bool visible) {
     ui_->Label13->setVisible(visible);
     ui_->Edit5->setVisible(visible);
+    FitScrollRange();
 }
 
 void TForm4::SetLookupEnabled(bool enabled) { ui_->Edit5->setEnabled(enabled); }
@@ -188,6 +194,7 @@ void TForm4::SetTitles(const std::string& title, const std::string& frequency) {
     ui_->Label1->adjustSize();
     ui_->Label2->setText(ToQt(frequency));
     ui_->Label2->adjustSize();
+    FitScrollRange();
 }
 
 void TForm4::ShowForm() {
@@ -339,6 +346,16 @@ void TForm4::SpeedButton5Click() { CopyReport(); }
 void TForm4::BitBtn1Click() { calc_.SolveFromFields(); }
 
 // --- Helpers --------------------------------------------------------------
+
+// Each panel is at least as wide as the controls it shows reach, with a small
+// margin; where the form is narrower or lower than its panels and the table
+// view's least height, its scroll bars appear, as on a form that scrolls by
+// itself. Where everything fits, the form's area is exactly the form.
+void TForm4::FitScrollRange() {
+    constexpr int kMargin = 8;
+    for (QFrame* panel : {ui_->Panel1, ui_->Panel2, ui_->Panel6})
+        panel->setMinimumWidth(panel->childrenRect().right() + 1 + kMargin);
+}
 
 QLineEdit* TForm4::Edit(Box box) const {
     switch (box) {

@@ -73,6 +73,8 @@ private:
     QRadioButton* Radio(Field field) const;
     QRadioButton* Radio(int k) const;  // RadioButton1..RadioButton4, nullptr for any other
     int RadioOf(const QObject* object) const;
+    // The form scrolls when the client area is smaller than what it shows.
+    void FitScrollRange();
 
     // Handlers, named after their controls; `box` and `k` are the field numbers.
     void FormShow();

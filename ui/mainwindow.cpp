@@ -13,7 +13,7 @@
 #include "engine/calculator.h"
 #include "output/report_actions.h"
 #include "ui/fonts.h"
-#include "ui/program_icon.h"
+#include "ui/screen_fit.h"
 #include "ui/splash_jpeg.h"
 #include "ui/version.h"
 
@@ -33,7 +33,6 @@ TForm1::TForm1(Calculator& calc, ReportActions& report, bool withChart)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setWindowIcon(ProgramIcon());
     setFont(TextFont());
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -178,11 +177,14 @@ void TForm1::FormShow() {
 }
 
 // The limits and the position apply to the whole frame, as the user sees it.
+// A work area smaller than the minimum is the minimum; one that does not begin
+// at the screen's corner is the corner.
 void TForm1::FormResize() {
+    const QRect available = screen()->availableGeometry();
     const QSize frame = frameGeometry().size();
-    const QSize wanted(std::max(frame.width(), kMinWidth), std::max(frame.height(), kMinHeight));
+    const QSize wanted = frame.expandedTo(QSize(kMinWidth, kMinHeight).boundedTo(available.size()));
     if (wanted != frame) resize(size() + (wanted - frame));
-    move(0, 0);
+    move(FitIntoArea(QRect(QPoint(0, 0), wanted), available).topLeft());
     PlaceSplash();
     if (!calc_.CalcBlocked) emit ClientAreaResized();
 }

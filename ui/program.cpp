@@ -26,33 +26,53 @@ void Program::OpenChart() {}
 Program::Program(ProblemSink& problems)
     : Reporting(calc, *this),
       Form1(calc, Reporting, kWithChart),
-      AboutBox(&Form1),
-      Form4(calc, Reporting, Form1.ClientArea()),
-      Form5(calc, &Form1),
-      Overskrif(&Form1),
-      Omkostninger(calc, &Form1) {
+      windowsDue_(Form1, [this] { BuildWindows(); }) {
     calc.AttachProblemSink(problems);
-    calc.AttachForm(Form4);
-    QObject::connect(&Form1, &TForm1::ClientAreaResized, &Form4, &TForm4::FitToMainWindow);
-    QObject::connect(&Form1, &TForm1::GuideRequested, &Form5, &QDialog::exec);
-    QObject::connect(&Form1, &TForm1::AboutRequested, &AboutBox, &QDialog::exec);
-    QObject::connect(&Form4, &TForm4::HeadingRequested, &Overskrif, &QDialog::exec);
-    QObject::connect(&Form1, &TForm1::CostsRequested, &Omkostninger, &QDialog::exec);
+    // A request can come before the windows are built, with no key or click
+    // before it (a screen reader presses a menu item): they are built then.
+    const auto showModally = [this](auto window) {
+        return [this, window] {
+            BuildWindows();
+            (this->*window)->exec();
+        };
+    };
+    QObject::connect(&Form1, &TForm1::GuideRequested, &Form1, showModally(&Program::Form5));
+    QObject::connect(&Form1, &TForm1::AboutRequested, &Form1, showModally(&Program::AboutBox));
+    QObject::connect(&Form1, &TForm1::CostsRequested, &Form1, showModally(&Program::Omkostninger));
     QObject::connect(&Form1, &TForm1::ChartRequested, &Form1, [this] { OpenChart(); });
-    QObject::connect(&Form1, &TForm1::HeadingRequested, &Form4, &TForm4::AskForHeading);
-    QObject::connect(&Form1, &TForm1::CopyRequested, &Form4, &TForm4::CopyReport);
-    QObject::connect(&Form1, &TForm1::TableRequested, &Form4, &TForm4::ShowWholeTable);
-    QObject::connect(&Form1, &TForm1::ClearRequested, &Form4, &TForm4::ClearFields);
-    for (QDialog* small :
-         std::initializer_list<QDialog*>{&AboutBox, &Form5, &Overskrif, &Omkostninger})
-        QObject::connect(small, &QDialog::finished, &Form1, &TForm1::SmallWindowClosed);
 }
 
 Program::~Program() = default;
 
-std::string Program::HeadingText() const { return Overskrif.HeadingText(); }
+// None of these windows is seen before the user asks for it (the instalment
+// form shows with the first frequency choice), so the first frame does not
+// wait for them.
+void Program::BuildWindows() {
+    if (AboutBox) return;
+    AboutBox = std::make_unique<TAboutBox>(&Form1);
+    Form4 = std::make_unique<TForm4>(calc, Reporting, Form1.ClientArea());
+    Form5 = std::make_unique<TForm5>(calc, &Form1);
+    Overskrif = std::make_unique<TOverskrif>(&Form1);
+    Omkostninger = std::make_unique<TOmkostninger>(calc, &Form1);
+    calc.AttachForm(*Form4);
+    TForm4* form = Form4.get();
+    QObject::connect(&Form1, &TForm1::ClientAreaResized, form, &TForm4::FitToMainWindow);
+    QObject::connect(form, &TForm4::HeadingRequested, Overskrif.get(), &QDialog::exec);
+    QObject::connect(&Form1, &TForm1::HeadingRequested, form, &TForm4::AskForHeading);
+    QObject::connect(&Form1, &TForm1::CopyRequested, form, &TForm4::CopyReport);
+    QObject::connect(&Form1, &TForm1::TableRequested, form, &TForm4::ShowWholeTable);
+    QObject::connect(&Form1, &TForm1::ClearRequested, form, &TForm4::ClearFields);
+    for (QDialog* small : std::initializer_list<QDialog*>{AboutBox.get(), Form5.get(),
+                                                          Overskrif.get(), Omkostninger.get()})
+        QObject::connect(small, &QDialog::finished, &Form1, &TForm1::SmallWindowClosed);
+}
 
-LineList Program::TableViewLines() const { return Form4.TableViewLines(); }
+// Empty, as at program start, until the heading dialog exists.
+std::string Program::HeadingText() const {
+    return Overskrif ? Overskrif->HeadingText() : std::string();
+}
+
+LineList Program::TableViewLines() const { return Form4 ? Form4->TableViewLines() : LineList(); }
 
 QTextEdit& Program::HiddenMemo() { return *Form1.HiddenMemo(); }
 

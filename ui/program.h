@@ -1,6 +1,8 @@
-// The program's windows, created once in this order after the calculator
-// state and the report actions, and living until the program ends: the five
-// of the start, then "Omkostninger og ÅOP".
+// The program's windows, each created once and living until the program
+// ends: the main window after the calculator state and the report actions;
+// the other four of the start, then "Omkostninger og ÅOP", after the main
+// window's first frame, before any input; "Graf over forløbet" when it is
+// first asked for.
 #pragma once
 
 #include <memory>
@@ -9,11 +11,13 @@
 #include "engine/calculator.h"
 #include "output/report_actions.h"
 #include "ui/aboutbox.h"
+#include "ui/after_first_frame.h"
 #include "ui/costswindow.h"
 #include "ui/guidewindow.h"
 #include "ui/headingdialog.h"
 #include "ui/instalmentform.h"
 #include "ui/mainwindow.h"
+#include "ui/screen_fit.h"
 
 class Program : private ReportParts {
 public:
@@ -21,14 +25,19 @@ public:
     explicit Program(ProblemSink& problems);
     ~Program();
 
+    // Creates AboutBox, Form4, Form5, Overskrif and Omkostninger, in this
+    // order, unless they exist. Runs by itself after the main window's first
+    // frame, before any input.
+    void BuildWindows();
+
     Calculator calc;
     ReportActions Reporting;
     TForm1 Form1;
-    TAboutBox AboutBox;
-    TForm4 Form4;
-    TForm5 Form5;
-    TOverskrif Overskrif;
-    TOmkostninger Omkostninger;
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TForm4> Form4;
+    std::unique_ptr<TForm5> Form5;
+    std::unique_ptr<TOverskrif> Overskrif;
+    std::unique_ptr<TOmkostninger> Omkostninger;
 
 private:
     // "Graf over forløbet", made when it is first asked for; without Qt Charts
@@ -41,4 +50,7 @@ private:
     LineList TableViewLines() const override;
     QTextEdit& HiddenMemo() override;
     QWidget& DialogOwner() override;
+
+    ScreenFit screenFit_;
+    AfterFirstFrame windowsDue_;
 };

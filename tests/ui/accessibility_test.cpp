@@ -59,7 +59,7 @@ void AccessibilityTest::init() {
     program_ = std::make_unique<Program>(problems_);
     QVERIFY(StartTwelvePaymentsAYear(*program_));
     EnterEach({"1", "12", "888.49"});
-    QVERIFY(program_->Form4.findChild<QLabel*>("Label7")->isVisible());
+    QVERIFY(program_->Form4->findChild<QLabel*>("Label7")->isVisible());
     QVERIFY(problems_.shown.empty());
 }
 
@@ -95,7 +95,7 @@ void AccessibilityTest::namesOfTheFormsControls_data() {
 void AccessibilityTest::namesOfTheFormsControls() {
     QFETCH(QString, control);
     QFETCH(QString, name);
-    auto* widget = program_->Form4.findChild<QWidget*>(control);
+    auto* widget = program_->Form4->findChild<QWidget*>(control);
     QVERIFY(widget);
     QCOMPARE(AccessibleName(widget), name);
 }
@@ -112,8 +112,9 @@ void AccessibilityTest::everyControlHasAName_data() {
 // Labels and buttons are named by their text, the rest by a name of their own.
 void AccessibilityTest::everyControlHasAName() {
     QFETCH(QString, window);
-    QWidget* const windows[] = {&program_->Form4, &program_->Overskrif, &program_->Form5,
-                                &program_->AboutBox, &program_->Omkostninger};
+    QWidget* const windows[] = {program_->Form4.get(), program_->Overskrif.get(),
+                                program_->Form5.get(), program_->AboutBox.get(),
+                                program_->Omkostninger.get()};
     QWidget* top = *std::find_if(std::begin(windows), std::end(windows),
                                  [&](QWidget* w) { return w->objectName() == window; });
     QStringList unnamed;

@@ -37,7 +37,7 @@ private:
     QLineEdit* Edit(const char* name) { return Window().findChild<QLineEdit*>(name); }
     QPlainTextEdit* Memo() { return Window().findChild<QPlainTextEdit*>("Memo1"); }
     QStringList Lines() { return Memo()->toPlainText().split('\n'); }
-    QDialog& Window() { return program_->Omkostninger; }
+    QDialog& Window() { return *program_->Omkostninger; }
 
     RecordingProblems problems_;
     std::unique_ptr<Program> program_;
@@ -77,12 +77,12 @@ bool CostsWindowTest::WithWindow(const std::function<void()>& steps) {
 
 void CostsWindowTest::ComputeExampleLoan() {
     EnterEach({"0.83333333333333", "12"});
-    auto* payment = program_->Form4.findChild<QRadioButton*>("RadioButton3");
+    auto* payment = program_->Form4->findChild<QRadioButton*>("RadioButton3");
     QTest::mouseClick(payment, Qt::LeftButton, {}, QPoint(8, payment->height() / 2));
     QVERIFY(payment->isChecked());
-    QTest::mouseClick(program_->Form4.findChild<QLineEdit*>("Edit4"), Qt::LeftButton);
+    QTest::mouseClick(program_->Form4->findChild<QLineEdit*>("Edit4"), Qt::LeftButton);
     EnterEach({"10000"});
-    QCOMPARE(program_->Form4.findChild<QLineEdit*>("Edit3")->text(), QString("879.16"));
+    QCOMPARE(program_->Form4->findChild<QLineEdit*>("Edit3")->text(), QString("879.16"));
     QVERIFY(problems_.shown.empty());
 }
 
@@ -119,7 +119,7 @@ void CostsWindowTest::theExampleByKeyboardAlone() {
     QVERIFY(problems_.shown.empty());
     QCOMPARE(program_->calc.SetupCosts, 500);
     QCOMPARE(program_->calc.FeePerPayment, 25.5L);
-    QCOMPARE(QApplication::focusWidget(), program_->Form4.findChild<QLineEdit*>("Edit4"));
+    QCOMPARE(QApplication::focusWidget(), program_->Form4->findChild<QLineEdit*>("Edit4"));
 }
 
 void CostsWindowTest::withoutALoanOneLine() {
@@ -188,11 +188,11 @@ void CostsWindowTest::costsStayAndANewLoanIsComputedAtTheNextOpening() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }));
     // A new principal in the form: the payment is computed again.
-    QLineEdit* principal = program_->Form4.findChild<QLineEdit*>("Edit4");
+    QLineEdit* principal = program_->Form4->findChild<QLineEdit*>("Edit4");
     QTest::mouseClick(principal, Qt::LeftButton);
     principal->selectAll();
     EnterEach({"20000"});
-    QCOMPARE(program_->Form4.findChild<QLineEdit*>("Edit3")->text(), QString("1758.32"));
+    QCOMPARE(program_->Form4->findChild<QLineEdit*>("Edit3")->text(), QString("1758.32"));
     QVERIFY(WithWindow([&] {
         QCOMPARE(Edit("Edit1")->text(), QString("500.00"));
         QCOMPARE(Edit("Edit2")->text(), QString("10.00"));
@@ -201,7 +201,7 @@ void CostsWindowTest::costsStayAndANewLoanIsComputedAtTheNextOpening() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }));
     // "Rens": no loan to go on, the costs kept.
-    QTest::mouseClick(program_->Form4.findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
+    QTest::mouseClick(program_->Form4->findChild<QAbstractButton*>("SpeedButton4"), Qt::LeftButton);
     QVERIFY(WithWindow([&] {
         QCOMPARE(Lines().size(), 1);
         QCOMPARE(Edit("Edit1")->text(), QString("500.00"));

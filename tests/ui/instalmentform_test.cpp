@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QtTest>
@@ -50,6 +52,7 @@ private slots:
     void cleanup();
 
     void layoutIsAsDesigned();
+    void nothingScrollsWhereEverythingFits();
     void tabOrderVisitsTheCheckedRadioButton();
     void enterChainSolvesOnTheThirdFieldAndKeepsTheFocus();
     void thirdCountedExitSolvesAgain();
@@ -83,7 +86,7 @@ private slots:
 
 private:
     Calculator& Calc() { return program_->calc; }
-    TForm4& Form() { return program_->Form4; }
+    TForm4& Form() { return *program_->Form4; }
     template <typename T>
     T* Child(const QString& name) {
         T* child = Form().findChild<T*>(name);
@@ -142,6 +145,7 @@ void InstalmentFormTest::init() {
     main.show();
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
+    QTRY_VERIFY(program_->Form4);  // after the first frame
     QVERIFY(!Form().isVisible());
     ChooseFrequency12();
     QVERIFY(Form().isVisible());
@@ -226,6 +230,18 @@ void InstalmentFormTest::layoutIsAsDesigned() {
     QVERIFY(Memo()->toPlainText().isEmpty());  // the design text is gone once the form is shown
     QVERIFY(Radio(4)->isChecked());
     QVERIFY(Radio(1)->text().isEmpty());
+}
+
+// The form scrolls only on a screen too small for it (small_screen_test); on
+// this one its area is the form itself, also with the summary lines shown.
+void InstalmentFormTest::nothingScrollsWhereEverythingFits() {
+    ComputePrincipal();
+    QVERIFY(Child<QLabel>("Label7")->isVisible());
+    auto* scroller = Child<QScrollArea>("ScrollBox");
+    QCoreApplication::processEvents();
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroller->verticalScrollBar()->isVisible());
+    QCOMPARE(scroller->widget()->geometry(), Form().rect());
 }
 
 void InstalmentFormTest::tabOrderVisitsTheCheckedRadioButton() {
@@ -671,7 +687,7 @@ void InstalmentFormTest::headingDialogIsModalAndGivesTheFocusBack() {
                       QTest::keyClick(modal, Qt::Key_Escape);
                   });
     QVERIFY(closed);
-    QCOMPARE(seen, static_cast<QWidget*>(&program_->Overskrif));
+    QCOMPARE(seen, static_cast<QWidget*>(program_->Overskrif.get()));
     QTRY_VERIFY(program_->Form1.isActiveWindow());
     QCOMPARE(Focused(), Edit(1));
     QCOMPARE(Calc().ExitCount, 0);  // being left for the dialog is no exit

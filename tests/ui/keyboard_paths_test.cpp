@@ -74,9 +74,9 @@ private:
         return child;
     }
     QLineEdit* Edit(int k) {
-        return Child<QLineEdit>(program_->Form4, qPrintable(QStringLiteral("Edit%1").arg(k)));
+        return Child<QLineEdit>(*program_->Form4, qPrintable(QStringLiteral("Edit%1").arg(k)));
     }
-    QPlainTextEdit* TableView() { return Child<QPlainTextEdit>(program_->Form4, "Memo1"); }
+    QPlainTextEdit* TableView() { return Child<QPlainTextEdit>(*program_->Form4, "Memo1"); }
     Outcome Snapshot(bool headingDialogOpened);
     // Rate and count entered with Enter, the payment typed into its box
     // without: one more exit from it would solve.
@@ -107,7 +107,7 @@ Outcome KeyboardPathsTest::Snapshot(bool headingDialogOpened) {
     const QWidget* focus = QApplication::focusWidget();
     o.focus = focus ? focus->objectName() : QString();
     for (int k = 7; k <= 10; ++k) {
-        auto* label = Child<QLabel>(program_->Form4, qPrintable(QStringLiteral("Label%1").arg(k)));
+        auto* label = Child<QLabel>(*program_->Form4, qPrintable(QStringLiteral("Label%1").arg(k)));
         if (label->isVisible()) o.visibleSummaries << label->text();
     }
     o.tableView = TableView()->toPlainText().split(u'\n');
@@ -177,7 +177,7 @@ void KeyboardPathsTest::itemsWaitForTheForm() {
     QVERIFY(!opened);
     QCOMPARE(TableView()->toPlainText(), QStringLiteral("Memo1"));
     QVERIFY(QApplication::clipboard()->text().isEmpty());
-    QVERIFY(program_->Form4.isHidden());
+    QVERIFY(program_->Form4->isHidden());
 }
 
 // Each function three ways: the toolbar button, the shortcut typed in the
@@ -219,7 +219,7 @@ void KeyboardPathsTest::menuAndShortcutDoWhatTheButtonDoes() {
 
     const std::function<void()> routes[] = {
         [&] {
-            QTest::mouseClick(Child<QToolButton>(program_->Form4, qPrintable(button)),
+            QTest::mouseClick(Child<QToolButton>(*program_->Form4, qPrintable(button)),
                               Qt::LeftButton);
         },
         [&] {
@@ -343,11 +343,11 @@ void KeyboardPathsTest::scrollKeysMoveTheTableFromEveryControl() {
     QFETCH(QString, control);
     QVERIFY(StartTwelvePaymentsAYear(*program_));
     EnterEach({"1", "120", "1000"});
-    QWidget* focus = Child<QWidget>(program_->Form4, qPrintable(control));
+    QWidget* focus = Child<QWidget>(*program_->Form4, qPrintable(control));
     focus->setFocus();
     QCOMPARE(QApplication::focusWidget(), focus);
     // The whole table, with the row lookup still there to type into.
-    program_->Form4.ShowTableView(program_->calc.TableLines);
+    program_->Form4->ShowTableView(program_->calc.TableLines);
     const int exits = program_->calc.ExitCount;
     const QStringList boxes = [this] {
         QStringList texts;
@@ -386,7 +386,7 @@ void KeyboardPathsTest::tableViewStaysOutOfTheTabOrder() {
 // time; the focus stays in the box where the Enter was typed.
 void KeyboardPathsTest::outcomesReachAScreenReaderWithoutMovingTheFocus() {
     QVERIFY(StartTwelvePaymentsAYear(*program_));
-    QWidget* notice = Child<QWidget>(program_->Form4, "ResultNotice");
+    QWidget* notice = Child<QWidget>(*program_->Form4, "ResultNotice");
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notice);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Notification);

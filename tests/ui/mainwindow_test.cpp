@@ -65,6 +65,7 @@ void MainWindowTest::ShowProgram(ProblemSink& problems) {
     program_->Form1.show();
     program_->Form1.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&program_->Form1));
+    QTRY_VERIFY(program_->AboutBox);  // after the first frame
 }
 
 void MainWindowTest::OpenAndCloseGuide() {
@@ -83,7 +84,7 @@ void MainWindowTest::cleanup() {
 void MainWindowTest::titleAndCalcBlockedFollowActivation() {
     TForm1& form1 = program_->Form1;
     QCOMPARE(form1.windowTitle(), kTitle);
-    QCOMPARE(kTitle.mid(15), program_->AboutBox.VersionText());
+    QCOMPARE(kTitle.mid(15), program_->AboutBox->VersionText());
     QVERIFY(!program_->calc.CalcBlocked);
 
     form1.setWindowTitle("changed");
@@ -103,7 +104,7 @@ void MainWindowTest::problemBoxClosingKeepsCalcBlocked() {
     ShowProgram(boxes_);
     boxes_.SetOwner(program_->Form1);
     TForm1& form1 = program_->Form1;
-    TForm4& form4 = program_->Form4;
+    TForm4& form4 = *program_->Form4;
     Action("N12ydelserprr2")->trigger();
     auto edit = [&](int k) { return form4.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k)); };
     form4.findChild<QRadioButton*>("RadioButton2")->click();
@@ -141,11 +142,11 @@ void MainWindowTest::headingDialogClosingClearsCalcBlocked() {
     form1.setWindowTitle("changed");
     const bool closed = WithModal(
         [&] {
-            QTest::mouseClick(program_->Form4.findChild<QToolButton*>("SpeedButton2"),
+            QTest::mouseClick(program_->Form4->findChild<QToolButton*>("SpeedButton2"),
                               Qt::LeftButton);
         },
         [&](QWidget* modal) {
-            QCOMPARE(modal, static_cast<QWidget*>(&program_->Overskrif));
+            QCOMPARE(modal, static_cast<QWidget*>(program_->Overskrif.get()));
             QVERIFY(program_->calc.CalcBlocked);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
@@ -201,7 +202,7 @@ void MainWindowTest::resizeKeepsMinimumAndMovesToCorner() {
 // unblocks, and the next resize refits it.
 void MainWindowTest::blockedCalculationKeepsTheFormSize() {
     TForm1& form1 = program_->Form1;
-    QWidget& form4 = program_->Form4;
+    QWidget& form4 = *program_->Form4;
     form1.setWindowState(Qt::WindowNoState);
     form1.resize(800, 600);
     QTRY_COMPARE(form1.size(), QSize(800, 600));
@@ -329,16 +330,16 @@ void MainWindowTest::frequencyItemsSelectTheFrequency() {
     QCOMPARE(QString::fromStdString(calc.FrequencyText()), frequencyText);
     QCOMPARE(calc.TargetField, FIELD_PRINCIPAL);
     QVERIFY(!calc.CalcBlocked);
-    QVERIFY(program_->Form4.isVisible());
+    QVERIFY(program_->Form4->isVisible());
 }
 
 // Ctrl+P reaches the menu item from a box inside the embedded form, before
 // any calculation; whatever modal window printing opens is closed again.
 // Coming back from the print dialog is no activation that unblocks.
 void MainWindowTest::ctrlPPrintsFromInsideTheForm() {
-    program_->Form4.show();
+    program_->Form4->show();
     program_->calc.CalcBlocked = true;
-    auto* box = new QLineEdit(&program_->Form4);
+    auto* box = new QLineEdit(program_->Form4.get());
     box->show();
     box->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), box);

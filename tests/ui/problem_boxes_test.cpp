@@ -71,7 +71,7 @@ private slots:
 
 private:
     QLineEdit* Edit(int k) {
-        return program_->Form4.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k));
+        return program_->Form4->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k));
     }
 
     MessageBoxProblems boxes_;
@@ -113,7 +113,7 @@ void ProblemBoxesTest::boxesInARowGiveTheKeyboardBack() {
         } else if (step == "Tab") {
             QTest::keyClick(focus, Qt::Key_Tab);
         } else if (step == "OK") {
-            program_->Form4.findChild<QPushButton*>("BitBtn1")->click();
+            program_->Form4->findChild<QPushButton*>("BitBtn1")->click();
         } else {
             QTest::keyClicks(focus, step);
         }
@@ -158,7 +158,7 @@ void ProblemBoxesTest::aBoxOverASmallWindowGivesItTheKeyboardBack() {
                                       QTest::keyClick(costs, Qt::Key_Escape);
                                   });
     QVERIFY(closed);
-    QCOMPARE(closer.boxes.front().owner, &program_->Omkostninger);
+    QCOMPARE(closer.boxes.front().owner, program_->Omkostninger.get());
     QVERIFY(WaitUntilActive(&program_->Form1));
     QCOMPARE(QApplication::focusWidget(), rate);
 }

@@ -74,7 +74,7 @@ private:
         QWidget* seen = nullptr;
         const bool closed = WithModal(
             [&] {
-                QTest::mouseClick(Child<QToolButton>(program_->Form4, "SpeedButton2"),
+                QTest::mouseClick(Child<QToolButton>(*program_->Form4, "SpeedButton2"),
                                   Qt::LeftButton);
             },
             [&](QWidget* modal) {
@@ -83,7 +83,7 @@ private:
                 QTest::mouseClick(Child<QPushButton>(*modal, "BitBtn1"), Qt::LeftButton);
             });
         QVERIFY(closed);
-        QCOMPARE(seen, static_cast<QWidget*>(&program_->Overskrif));
+        QCOMPARE(seen, static_cast<QWidget*>(program_->Overskrif.get()));
     }
     // Clicks the toolbar's "Udskriv" or triggers the menu item "Udskriv", and
     // runs `steps` in the print dialog, which they must close.
@@ -93,7 +93,7 @@ private:
                 if (trigger == "Udskriv1") {
                     Child<QAction>(program_->Form1, "Udskriv1")->trigger();
                 } else {
-                    QTest::mouseClick(Child<QToolButton>(program_->Form4, "SpeedButton1"),
+                    QTest::mouseClick(Child<QToolButton>(*program_->Form4, "SpeedButton1"),
                                       Qt::LeftButton);
                 }
             },
@@ -117,7 +117,7 @@ void ReportWiringTest::init() {
     program_ = std::make_unique<Program>(problems_);
     QVERIFY(StartTwelvePaymentsAYear(*program_));
     EnterEach({"1", "12", "888.49"});
-    QCOMPARE(Child<QLineEdit>(program_->Form4, "Edit4")->text(), QStringLiteral("10000.02"));
+    QCOMPARE(Child<QLineEdit>(*program_->Form4, "Edit4")->text(), QStringLiteral("10000.02"));
     ConfirmHeading(kHeading);
 }
 
@@ -125,7 +125,7 @@ void ReportWiringTest::cleanup() { program_.reset(); }
 
 void ReportWiringTest::headingReachesTheCopiedReport() {
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(Child<QToolButton>(program_->Form4, "SpeedButton5"), Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(*program_->Form4, "SpeedButton5"), Qt::LeftButton);
 
     const QString copied = QGuiApplication::clipboard()->text();
     const QStringList lines = copied.split(u'\n');

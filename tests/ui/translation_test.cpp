@@ -25,13 +25,15 @@
 namespace {
 
 // Every caption of the program's windows, named by the control that shows it.
-QStringList Captions(const Program& program) {
+QStringList Captions(ProblemSink& problems) {
+    Program program(problems);
+    program.BuildWindows();
     QStringList captions;
     auto add = [&](const QObject* owner, const QString& what, const QString& text) {
         if (!text.isEmpty()) captions << owner->objectName() + " " + what + ": " + text;
     };
-    const QWidget* const windows[] = {&program.Form1, &program.AboutBox, &program.Form4,
-                                      &program.Form5, &program.Overskrif};
+    const QWidget* const windows[] = {&program.Form1, program.AboutBox.get(), program.Form4.get(),
+                                      program.Form5.get(), program.Overskrif.get()};
     for (const QWidget* window : windows) {
         QList<const QWidget*> widgets{window};
         for (const QWidget* child : window->findChildren<QWidget*>()) widgets << child;
@@ -75,7 +77,7 @@ private slots:
 private:
     void StartProgram(ProblemSink& problems);
     QLineEdit* Edit(int k) {
-        return program_->Form4.findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k));
+        return program_->Form4->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(k));
     }
 
     RecordingProblems problems_;
@@ -116,9 +118,9 @@ void TranslationTest::missingTranslationsLeaveQtEnglishSilently() {
 // Built with and without Qt's Danish texts, every window shows the same
 // captions, hints and names.
 void TranslationTest::programCaptionsAreUnchanged() {
-    const QStringList danish = Captions(Program(problems_));
+    const QStringList danish = Captions(problems_);
     cleanup();
-    const QStringList english = Captions(Program(problems_));
+    const QStringList english = Captions(problems_);
     QCOMPARE(danish, english);
     for (const QString& caption :
          {QStringLiteral("Udskriv1 text: Udskriv"), QStringLiteral("Afslut1 text: &Afslut"),
@@ -135,7 +137,7 @@ void TranslationTest::problemBoxAndContextMenuAreDanish() {
     StartProgram(boxes_);
     QStringList buttons;
     const bool closed =
-        WithModal([&] { program_->Form4.findChild<QPushButton*>("BitBtn1")->click(); },
+        WithModal([&] { program_->Form4->findChild<QPushButton*>("BitBtn1")->click(); },
                   [&](QWidget* modal) {
                       QCOMPARE(modal->windowTitle(), QStringLiteral("Ups "));
                       buttons = ButtonTexts(modal);
@@ -174,7 +176,7 @@ void TranslationTest::numbersKeepThePoint() {
     EnterEach({"1", "12", "888,49"});
     QCOMPARE(Edit(3)->text(), QStringLiteral("888.49"));
     QCOMPARE(Edit(4)->text(), QStringLiteral("10000.02"));
-    QVERIFY(program_->Form4.findChild<QLabel*>("Label7")->text().contains("12.68 %"));
+    QVERIFY(program_->Form4->findChild<QLabel*>("Label7")->text().contains("12.68 %"));
     QVERIFY(problems_.shown.empty());
 }
 

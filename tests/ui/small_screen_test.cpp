@@ -1,0 +1,214 @@
+// The program on the smallest screen it promises: 640 x 480, or 1280 x 1024 at
+// twice the scale (640 x 512 of Qt's pixels). The form scrolls where its
+// controls do not fit, so that every one of them can be brought into view,
+// and every window the program opens lies within the screen.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "tests/ui/modal_helpers.h"
+#include "tests/ui/program_start.h"
+#include "ui/messagebox_problems.h"
+#include "ui/program.h"
+
+namespace {
+
+QRect Available(const QWidget& widget) { return widget.screen()->availableGeometry(); }
+
+QString Describe(const QRect& rect) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
+}
+
+// The window's frame lies within the available screen.
+bool WithinScreen(const QWidget& window, QString& why) {
+    const QRect frame = window.frameGeometry();
+    why = window.windowTitle() + ": " + Describe(frame) + " on " + Describe(Available(window));
+    return Available(window).contains(frame);
+}
+
+// The whole widget can be seen: nothing clips it, and it lies on the screen.
+bool WhollyShown(const QWidget& widget) {
+    const QRect onScreen(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    return widget.visibleRegion() == QRegion(widget.rect()) && Available(widget).contains(onScreen);
+}
+
+QScrollArea* ScrollAreaAround(QWidget* widget) {
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(parent)) return area;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class SmallScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void screenIsTheSmallestPromised();
+    void summaryLinesCanBeScrolledIntoView();
+    void everyControlCanBeBroughtIntoView();
+    void smallWindowsOpenWithinTheScreen_data();
+    void smallWindowsOpenWithinTheScreen();
+    void problemBoxOpensWithinTheScreen();
+    void printDialogsOpenWithinTheScreen();
+
+private:
+    TForm4& Form() { return *program_->Form4; }
+    QAction* Action(const char* name) { return program_->Form1.findChild<QAction*>(name); }
+    // 1 % per term, 12 payments of 888.49: the principal and the summary lines.
+    void ComputePrincipal();
+
+    MessageBoxProblems boxes_;
+    std::unique_ptr<Program> program_;
+};
+
+void SmallScreenTest::init() {
+    program_ = std::make_unique<Program>(boxes_);
+    boxes_.SetOwner(program_->Form1);
+    QVERIFY(StartTwelvePaymentsAYear(*program_));
+}
+
+void SmallScreenTest::cleanup() { program_.reset(); }
+
+void SmallScreenTest::ComputePrincipal() {
+    EnterEach({"1", "12", "888.49"});
+    QCOMPARE(Form().findChild<QLineEdit*>("Edit4")->text(), QStringLiteral("10000.02"));
+}
+
+void SmallScreenTest::screenIsTheSmallestPromised() {
+    const QRect screen = Available(program_->Form1);
+    QCOMPARE(screen.width(), 640);
+    QVERIFY2(screen.height() == 480 || screen.height() == 512, qPrintable(Describe(screen)));
+    QString why;
+    QVERIFY2(WithinScreen(program_->Form1, why), qPrintable(why));
+}
+
+// "ÅOP: Årlig Omkostning i Procent: 12.68 %" runs past the right edge of a
+// 640 pixel window; the form's scroll bar brings its end into view.
+void SmallScreenTest::summaryLinesCanBeScrolledIntoView() {
+    ComputePrincipal();
+    auto* aop = Form().findChild<QLabel*>("Label7");
+    QVERIFY(aop->isVisible());
+    QVERIFY(aop->text().startsWith(QStringLiteral("ÅOP: Årlig Omkostning i Procent: ")));
+    QVERIFY2(!WhollyShown(*aop), "the line fits without scrolling: the test shows nothing");
+
+    QScrollArea* scroller = ScrollAreaAround(aop);
+    QVERIFY2(scroller, "nothing scrolls the form");
+    QScrollBar* bar = scroller->horizontalScrollBar();
+    QTRY_VERIFY(bar->isVisible());
+    // A click into the bar right of its handle scrolls a page: to the end.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 20, bar->height() / 2));
+    QCOMPARE(bar->value(), bar->maximum());
+    for (const char* name : {"Label7", "Label8", "Label9"}) {
+        QVERIFY2(WhollyShown(*Form().findChild<QLabel*>(name)), name);
+    }
+}
+
+// Whatever the form shows fits on the screen once scrolled to it.
+void SmallScreenTest::everyControlCanBeBroughtIntoView() {
+    ComputePrincipal();
+    QScrollArea* scroller = ScrollAreaAround(Form().findChild<QLineEdit*>("Edit1"));
+    QVERIFY2(scroller, "nothing scrolls the form");
+    QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+    QList<QWidget*> controls;
+    for (QLabel* label : Form().findChildren<QLabel*>()) controls << label;
+    for (QLineEdit* edit : Form().findChildren<QLineEdit*>()) controls << edit;
+    for (QAbstractButton* button : Form().findChildren<QAbstractButton*>()) controls << button;
+    for (QWidget* control : controls) {
+        if (!control->isVisible()) continue;
+        scroller->ensureWidgetVisible(control, 0, 0);
+        QVERIFY2(WhollyShown(*control), qPrintable(control->objectName()));
+    }
+}
+
+void SmallScreenTest::smallWindowsOpenWithinTheScreen_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("guide window") << "Vejledning1";
+    QTest::newRow("about box") << "Omprogrammet2";
+    QTest::newRow("heading dialog") << "SpeedButton2";
+}
+
+void SmallScreenTest::smallWindowsOpenWithinTheScreen() {
+    QFETCH(QString, item);
+    const auto open = [&] {
+        if (QAction* action = Action(qPrintable(item))) {
+            action->trigger();
+        } else {
+            QTest::mouseClick(Form().findChild<QToolButton*>(item), Qt::LeftButton);
+        }
+    };
+    QString why;
+    bool within = false;
+    const bool closed = WithModal(open, [&](QWidget* modal) {
+        within = WithinScreen(*modal, why);
+        for (QPushButton* button : modal->findChildren<QPushButton*>())
+            QVERIFY2(WhollyShown(*button), qPrintable(button->text()));
+        modal->close();
+    });
+    QVERIFY(closed);
+    QVERIFY2(within, qPrintable(why));
+}
+
+void SmallScreenTest::problemBoxOpensWithinTheScreen() {
+    EnterEach({"1"});
+    QString why;
+    bool within = false;
+    const bool closed = WithModal(
+        [&] { QTest::mouseClick(Form().findChild<QPushButton*>("BitBtn1"), Qt::LeftButton); },
+        [&](QWidget* modal) {
+            within = WithinScreen(*modal, why);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+    QVERIFY(closed);
+    QVERIFY2(within, qPrintable(why));
+}
+
+// The print dialog, and the properties dialog of its printer with its buttons.
+void SmallScreenTest::printDialogsOpenWithinTheScreen() {
+    ComputePrincipal();
+    QString dialogWhy;
+    QString propertiesWhy = QStringLiteral("no properties dialog");
+    bool dialogWithin = false;
+    bool propertiesWithin = false;
+    const bool closed = WithModal(
+        [&] { Action("Udskriv1")->trigger(); },
+        [&](QWidget* dialog) {
+            QVERIFY(qobject_cast<QPrintDialog*>(dialog));
+            dialogWithin = WithinScreen(*dialog, dialogWhy);
+            auto* properties = dialog->findChild<QPushButton*>("properties");
+            QVERIFY(properties && properties->isEnabled());
+            WithModal(
+                [&] { properties->click(); },
+                [&](QWidget* propertiesDialog) {
+                    propertiesWithin = WithinScreen(*propertiesDialog, propertiesWhy);
+                    for (QPushButton* button : propertiesDialog->findChildren<QPushButton*>()) {
+                        if (button->isVisible())
+                            QVERIFY2(WhollyShown(*button), qPrintable(button->text()));
+                    }
+                    propertiesDialog->close();
+                });
+            dialog->close();
+        });
+    QVERIFY(closed);
+    QVERIFY2(dialogWithin, qPrintable(dialogWhy));
+    QVERIFY2(propertiesWithin, qPrintable(propertiesWhy));
+}
+
+QTEST_MAIN(SmallScreenTest)
+#include "small_screen_test.moc"
