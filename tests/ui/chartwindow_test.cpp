@@ -311,8 +311,8 @@ void ChartWindowTest::followsANewLoanEachTimeItIsShown() {
     QCOMPARE(shown, kNoTable);
 }
 
-// Afbetaling > "&Graf over forløbet" (Ctrl+G) after the frequencies and a
-// separator opens the chart of the loan just computed.
+// Afbetaling > "&Graf over forløbet" (Ctrl+G), right after the table item,
+// opens the chart of the loan just computed.
 void ChartWindowTest::menuItemOpensTheChartOfTheLoan() {
     window_.reset();
     RecordingProblems problems;
@@ -322,10 +322,16 @@ void ChartWindowTest::menuItemOpensTheChartOfTheLoan() {
 
     QMenu* menu = program.Form1.findChild<QMenu*>(QStringLiteral("Afbetaling1"));
     const QList<QAction*> items = menu->actions();
-    QCOMPARE(items.size(), 6);
-    QVERIFY(items[4]->isSeparator());
-    QCOMPARE(items[5]->text(), QString::fromUtf8("&Graf over forløbet"));
-    QCOMPARE(items[5]->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
+    const auto at = [&items](const char* name) {
+        for (qsizetype i = 0; i < items.size(); ++i)
+            if (items[i]->objectName() == QLatin1String(name)) return i;
+        return qsizetype{-1};
+    };
+    const qsizetype chart = at("Graf1");
+    QVERIFY(chart > 0);
+    QCOMPARE(chart, at("Tabel1") + 1);
+    QCOMPARE(items[chart]->text(), QString::fromUtf8("&Graf over forløbet"));
+    QCOMPARE(items[chart]->shortcut(), QKeySequence(QStringLiteral("Ctrl+G")));
 
     QString description;
     const bool closed = WithModal(

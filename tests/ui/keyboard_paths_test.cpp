@@ -94,6 +94,8 @@ void KeyboardPathsTest::init() {
     program_->Form1.show();
     program_->Form1.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&program_->Form1));
+    // The other windows come right after the first frame.
+    QTRY_VERIFY(program_->Form4 != nullptr);
 }
 
 void KeyboardPathsTest::cleanup() {
