@@ -1,14 +1,16 @@
 // The chart "Graf over forløbet" of a new 1000-payment loan, built from the
-// calculator's table and painted, beside the time of one frame at 60 Hz: the
-// counter frame_ratio is the chart's time over 16.7 ms, in thread CPU time.
-// The window is the program's, on the offscreen platform; 720 x 480 draws the
-// payments as areas, 1920 x 1080 as 1000 stacked bars.
+// calculator's table, laid out and painted in the program's window, beside the
+// time of one frame at 60 Hz and beside the build of the table itself, in
+// thread CPU time. Counters: frame_ratio is the chart's time over 16.7 ms,
+// table_ms the table's build and table_ratio the chart's time over it.
+// The window is the program's, on the offscreen platform, at its opening size
+// (the payments as areas), maximized on 1920 x 1080 (each payment a column just
+// over a pixel wide) and maximized at scale factor 2 on 2560 x 2048.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QChartView>
-#include <QImage>
-#include <QPainter>
+#include <QEvent>
 
 #include "bench/time_beside.h"
 #include "engine/calculator.h"
@@ -19,8 +21,22 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Arguments: the window's width and height in logical pixels, the scale factor.
 void ChartOfThousandPayments(benchmark::State& state) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(state.range(2)));
     int argc = 1;
     char name[] = "solvira_bench";
     char* argv[] = {name, nullptr};
@@ -33,38 +49,49 @@ void ChartOfThousandPayments(benchmark::State& state) {
     auto newLoan = [&] {
         SetLoan(calc, {lowRate ? 0.5L : 0.6L, 1000, 0, 100000});
         calc.SolvePayment();
-        calc.BuildScheduleTable();
         lowRate = !lowRate;
     };
     newLoan();
+    calc.BuildScheduleTable();
 
     QWidget owner;
     TChartWindow window(calc, &owner);
     window.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     window.show();
     QCoreApplication::processEvents();
-    auto* view = window.findChild<QChartView*>();
-    QImage frame(view->size(), QImage::Format_ARGB32_Premultiplied);
+    PaintCounter counter;
+    window.findChild<QChartView*>()->viewport()->installEventFilter(&counter);
 
-    double seconds = 0;
+    double chartSeconds = 0;
+    double tableSeconds = 0;
     for (auto _ : state) {
         newLoan();
         const double start = ThreadSeconds();
+        calc.BuildScheduleTable();
+        const double built = ThreadSeconds();
         window.ShowCourse();
-        QCoreApplication::sendPostedEvents();  // the chart's layout
-        QPainter painter(&frame);
-        view->render(&painter);
-        painter.end();
-        const double elapsed = ThreadSeconds() - start;
-        seconds += elapsed;
-        state.SetIterationTime(elapsed);
+        // The chart's layout, then the window's paint, as the event loop does them.
+        QCoreApplication::sendPostedEvents();
+        const double painted = ThreadSeconds();
+        tableSeconds += built - start;
+        chartSeconds += painted - built;
+        state.SetIterationTime(painted - built);
+    }
+    qunsetenv("QT_SCALE_FACTOR");
+    if (counter.paints != state.iterations()) {
+        state.SkipWithError("the chart was not painted once for each loan");
+        return;
     }
     state.counters["frame_ratio"] =
-        benchmark::Counter(seconds / kFrameSeconds, benchmark::Counter::kAvgIterations);
+        benchmark::Counter(chartSeconds / kFrameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["table_ms"] =
+        benchmark::Counter(tableSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["table_ratio"] = chartSeconds / tableSeconds;
 }
 BENCHMARK(ChartOfThousandPayments)
-    ->Args({720, 480})
-    ->Args({1920, 1080})
+    ->Args({720, 480, 1})
+    ->Args({1920, 1080, 1})
+    ->Args({1280, 1024, 2})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

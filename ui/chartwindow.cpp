@@ -37,11 +37,24 @@ const QColor kRepaymentColor(0x5b, 0x9b, 0x4f);
 
 // A bar's width as a part of the room of one payment.
 constexpr qreal kBarWidth = 0.7;
+// Below so many pixels of room per payment the gaps between bars are hardly
+// seen, and the parts are drawn as columns side by side: two polygons paint
+// far faster than a graphics item for each bar.
+constexpr qreal kRoomForBars = 8;
 // About so many steps between the marks of an axis.
 constexpr int kPaymentSteps = 6;
 constexpr int kAmountSteps = 5;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A payment's share of an area's edge: its point, or the top of its column.
+void AppendEdge(QList<QPointF>& edge, int payment, qreal value, bool asColumn) {
+    if (asColumn) {
+        edge.append({QPointF(payment - 0.5, value), QPointF(payment + 0.5, value)});
+    } else {
+        edge.append(QPointF(payment, value));
+    }
+}
 
 // The axis shows the scale's marks, labelled with the program's number texts
 // (a value axis would write them with printf), from its first mark to `high`.
@@ -151,7 +164,7 @@ void TChartWindow::ShowCourse() {
     ClearSeries();
     if (course_.points.empty()) return;
     SetScales();
-    FillParts(BarsFit());
+    FillParts(FittingShape());
     QList<QPointF> balance;
     balance.reserve(static_cast<qsizetype>(course_.points.size()) + 1);
     balance.append(QPointF(0, static_cast<qreal>(course_.principal)));
@@ -198,9 +211,11 @@ int TChartWindow::PaymentAfterKey(int key) const {
     }
 }
 
-bool TChartWindow::BarsFit() const {
+TChartWindow::PartsShape TChartWindow::FittingShape() const {
     const qreal payments = payments_->max() - payments_->min();
-    return payments > 0 && chart_->plotArea().width() * kBarWidth / payments >= 1;
+    const qreal room = payments > 0 ? chart_->plotArea().width() / payments : 0;
+    if (room * kBarWidth < 1) return PartsShape::Areas;
+    return room < kRoomForBars ? PartsShape::Columns : PartsShape::Bars;
 }
 
 void TChartWindow::SetScales() {
@@ -283,10 +298,11 @@ void TChartWindow::ClearParts() {
     }
 }
 
-// Bars, or areas where bars would be thinner than a pixel; the other shape
-// stays empty and out of the legend.
-void TChartWindow::FillParts(bool asBars) {
-    barsShown_ = asBars;
+// Bars, columns or, where bars would be thinner than a pixel, areas through
+// the payments; the shape not drawn stays empty and out of the legend.
+void TChartWindow::FillParts(PartsShape shape) {
+    shown_ = shape;
+    const bool asBars = shape == PartsShape::Bars;
     bars_->setVisible(asBars);
     for (QAreaSeries* area : {interestArea_, repaymentArea_}) area->setVisible(!asBars);
     for (QAbstractSeries* series :
@@ -297,7 +313,7 @@ void TChartWindow::FillParts(bool asBars) {
     if (asBars) {
         FillBars();
     } else {
-        FillAreas();
+        FillAreas(shape == PartsShape::Columns);
     }
 }
 
@@ -314,25 +330,27 @@ void TChartWindow::FillBars() {
 }
 
 // The interest from zero up, the repayment on top of it.
-void TChartWindow::FillAreas() {
-    QList<QPointF> zero;
+void TChartWindow::FillAreas(bool asColumns) {
     QList<QPointF> interest;
     QList<QPointF> payment;
+    const qsizetype points = static_cast<qsizetype>(course_.points.size()) * (asColumns ? 2 : 1);
+    interest.reserve(points);
+    payment.reserve(points);
     for (const CoursePoint& point : course_.points) {
-        const qreal x = point.payment;
-        zero.append(QPointF(x, 0));
-        interest.append(QPointF(x, static_cast<qreal>(point.interest)));
-        payment.append(QPointF(x, static_cast<qreal>(point.interest + point.repayment)));
+        AppendEdge(interest, point.payment, static_cast<qreal>(point.interest), asColumns);
+        AppendEdge(payment, point.payment, static_cast<qreal>(point.interest + point.repayment),
+                   asColumns);
     }
-    interestArea_->lowerSeries()->replace(zero);
+    interestArea_->lowerSeries()->replace(
+        {QPointF(interest.front().x(), 0), QPointF(interest.back().x(), 0)});
     interestArea_->upperSeries()->replace(interest);
     repaymentArea_->lowerSeries()->replace(interest);
     repaymentArea_->upperSeries()->replace(payment);
 }
 
-// A new size of the plot can make the bars thinner or wider than a pixel.
+// A new size of the plot can call for another shape.
 void TChartWindow::UpdatePartsShape() {
-    if (course_.points.empty() || BarsFit() == barsShown_) return;
+    if (course_.points.empty() || FittingShape() == shown_) return;
     ClearParts();
-    FillParts(!barsShown_);
+    FillParts(FittingShape());
 }

@@ -48,21 +48,23 @@ private:
     int PaymentAt(const QPoint& viewportPosition) const;
     // The payment pointed at after `key`, or 0 when the key does not point.
     int PaymentAfterKey(int key) const;
-    bool BarsFit() const;
+    // How the payments' parts are drawn.
+    enum class PartsShape { Bars, Columns, Areas };
+    PartsShape FittingShape() const;
     void SetScales();
     void AddSeries();
     void Add(QAbstractSeries* series, QAbstractAxis* amounts);
     void ClearSeries();
     void ClearParts();
-    void FillParts(bool asBars);
+    void FillParts(PartsShape shape);
     void FillBars();
-    void FillAreas();
+    void FillAreas(bool asColumns);
     void UpdatePartsShape();
 
     const Calculator& calc_;
     CourseSeries course_;
     int pointed_ = 0;
-    bool barsShown_ = false;
+    PartsShape shown_ = PartsShape::Areas;
     QChart* chart_;
     QChartView* view_;
     QLabel* figures_;

@@ -36,7 +36,7 @@ private slots:
     void cleanup();
 
     void twelvePaymentsAsBarsAndALine();
-    void thousandPaymentsAsAreasUntilBarsFit();
+    void thousandPaymentsAsAreasThenColumns();
     void withoutATableSaysSo();
     void describesTheChartInWords();
     void pointingAtAPaymentShowsItsRow();
@@ -115,8 +115,9 @@ void ChartWindowTest::ShowWindow() {
     QCoreApplication::processEvents();
     if (!View()->isVisible()) return;
     const auto* payments = static_cast<QValueAxis*>(Chart()->axes(Qt::Horizontal).front());
+    // Bars from 8 pixels of room per payment.
     auto barsFit = [&] {
-        return Chart()->plotArea().width() * 0.7 / (payments->max() - payments->min()) >= 1;
+        return Chart()->plotArea().width() / (payments->max() - payments->min()) >= 8;
     };
     QTRY_VERIFY(SeriesOf<QStackedBarSeries>().isEmpty() != barsFit());
 }
@@ -178,8 +179,10 @@ void ChartWindowTest::twelvePaymentsAsBarsAndALine() {
 }
 
 // 1000 bars at 0.7 of a payment's width are thinner than a pixel in a plot
-// narrower than 700 pixels: areas stand in for them until the plot is wide enough.
-void ChartWindowTest::thousandPaymentsAsAreasUntilBarsFit() {
+// narrower than 700 pixels: areas through the payments stand in for them.
+// Wider, but with less than 8 pixels a payment, the payments are columns side
+// by side, drawn as the same two areas.
+void ChartWindowTest::thousandPaymentsAsAreasThenColumns() {
     ThousandPayments(rig_->calc);
     window_->resize(720, 480);
     ShowWindow();
@@ -192,17 +195,27 @@ void ChartWindowTest::thousandPaymentsAsAreasUntilBarsFit() {
     // The repayment lies on the interest; together they are the payment.
     QCOMPARE(areas[1]->lowerSeries()->points(), areas[0]->upperSeries()->points());
     const CourseSeries course = CourseOf(rig_->calc);
-    const QList<QPointF> payments = areas[1]->upperSeries()->points();
-    QCOMPARE(payments.front().y(),
-             static_cast<qreal>(course.points.front().interest + course.points.front().repayment));
-    QCOMPARE(payments.back(), QPointF(1000, static_cast<qreal>(course.points.back().interest +
-                                                               course.points.back().repayment)));
+    const CoursePoint& first = course.points.front();
+    const CoursePoint& last = course.points.back();
+    const auto sum = [](const CoursePoint& point) {
+        return static_cast<qreal>(point.interest + point.repayment);
+    };
+    QList<QPointF> payments = areas[1]->upperSeries()->points();
+    QCOMPARE(payments.front(), QPointF(1, sum(first)));
+    QCOMPARE(payments.back(), QPointF(1000, sum(last)));
     QCOMPARE(SeriesOf<QLineSeries>().front()->count(), 1001);
 
     window_->resize(2000, 480);
-    QTRY_COMPARE(SeriesOf<QStackedBarSeries>().size(), 1);
-    QVERIFY(SeriesOf<QAreaSeries>().isEmpty());
-    QCOMPARE(SeriesOf<QStackedBarSeries>().front()->barSets().front()->count(), 1001);
+    QTRY_COMPARE(areas[0]->upperSeries()->count(), 2000);
+    QVERIFY(SeriesOf<QStackedBarSeries>().isEmpty());
+    QCOMPARE(SeriesOf<QAreaSeries>().size(), 2);
+    QCOMPARE(areas[1]->lowerSeries()->points(), areas[0]->upperSeries()->points());
+    payments = areas[1]->upperSeries()->points();
+    QCOMPARE(payments[0], QPointF(0.5, sum(first)));
+    QCOMPARE(payments[1], QPointF(1.5, sum(first)));
+    QCOMPARE(payments.back(), QPointF(1000.5, sum(last)));
+    QCOMPARE(areas[0]->upperSeries()->at(1),
+             QPointF(1.5, static_cast<qreal>(first.interest)));
 }
 
 void ChartWindowTest::withoutATableSaysSo() {
