@@ -112,6 +112,17 @@ step_copy_report() {
         fail "Ctrl+Shift+C did not copy the report with its heading; clipboard: $(xclip -o -selection clipboard 2>&1 | head -n 3)"
 }
 
+# Titles are matched in the C locale the tests run in: up to their first
+# letter beyond ASCII.
+step_costs_window() {
+    visit_window ctrl+o '^Omkostninger og ' Escape
+}
+
+# The arrow keys point at payments; Esc closes.
+step_chart_window() {
+    visit_window ctrl+g '^Graf over forl' "End Left Escape"
+}
+
 step_print_dialog() {
     visit_window ctrl+p '^Udskriv$' Escape
 }
@@ -147,6 +158,8 @@ steps=(
     scroll_table
     heading_dialog
     copy_report
+    costs_window
+    chart_window
     print_dialog
     guide_window
     about_box
