@@ -6,7 +6,9 @@
 #      engine: every text must be equal;
 #   3. the installer, run silently, then the installed program driven with
 #      xdotool beside the Linux program: the copied reports must be equal byte
-#      for byte; a screenshot of the installed program.
+#      for byte; a screenshot of the installed program;
+#   4. the uninstaller, run silently: program, Start-menu entry and
+#      uninstall key gone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows/common.sh
@@ -108,5 +110,18 @@ if ! cmp "$session_dir/report-linux.txt" "$session_dir/report-windows.txt"; then
     fail "the report copied under Wine differs from the Linux program's"
 fi
 echo "the copied reports are equal, $(wc -c <"$session_dir/report-linux.txt") bytes; picture in $out/screenshot-wine.png"
+kill "$program_pid" 2>/dev/null || true
+wait "$program_pid" 2>/dev/null || true
+program_pid=
+
+echo "== Uninstaller"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Solvira'
+wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the installer registered no uninstaller"
+# NSIS's uninstaller copies itself away and goes on from there.
+wine "$installed/uninstall.exe" /S || fail "the uninstaller failed"
+installation_gone() { [[ ! -e "$installed" && ! -e "$start_menu/Solvira.lnk" ]]; }
+poll 300 installation_gone || fail "the uninstaller left $(ls -A "$installed" "$start_menu/Solvira.lnk" 2>&1 | tr '\n' ' ')"
+! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall key is still in the registry"
+echo "the uninstaller removed the program, its Start-menu entry and its key"
 wineserver -k || true
 echo "PASS: the Windows build under Wine"
