@@ -46,11 +46,15 @@ Result AnnuityPayment(std::int32_t n, long double A, long double r) {
     return payment;
 }
 
-Result RemainingBalance(std::int32_t n, long double A, long double r, long double P) {
-    Result balance = GrowthFactor(n, r);
+Result RemainingBalanceFromExponent(long double L, long double A, long double r, long double P) {
+    Result balance = GrowthFactorFromExponent(L);
     const long double G = balance.value;
     balance.value = A * G - (P * (G - 1)) / r;
     return balance;
+}
+
+Result RemainingBalance(std::int32_t n, long double A, long double r, long double P) {
+    return RemainingBalanceFromExponent(GrowthExponent(n, r), A, r, P);
 }
 
 double LastPayment(long double P, long double balance) {

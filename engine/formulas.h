@@ -36,6 +36,9 @@ Result AnnuityPayment(std::int32_t n, long double A, long double r);
 // The balance after n payments P on A: A (1 + r)^n - P ((1 + r)^n - 1) / r,
 // negative when they pay more than A.
 Result RemainingBalance(std::int32_t n, long double A, long double r, long double P);
+// The same from the growth exponent L of the n terms; a caller that goes
+// through the terms forms ln(1 + r) once and L from it.
+Result RemainingBalanceFromExponent(long double L, long double A, long double r, long double P);
 
 // The last payment of a course of regular payments P that leave `balance`
 // after the last one: P itself while that is below half an øre, else the one

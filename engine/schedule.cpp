@@ -65,8 +65,10 @@ void Calculator::BuildScheduleTable() {
     // It is held as a double, not extended: the last row's total and interest,
     // and the summary lines that repeat them, are the figures of that rounding.
     double f = 0;
+    const long double lnGrowth = formula::GrowthExponent(1, r);  // ln(1 + r)
     for (std::int32_t k = 1; k <= n; ++k) {
-        const long double l = RemainingBalance(k, d, r, c);
+        const long double l =
+            Record(formula::RemainingBalanceFromExponent(lnGrowth * k, d, r, c));
         TableRow row{k, 0, 0, 0};
         if (k == n) {
             f = formula::LastPayment(c, l);
