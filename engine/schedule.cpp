@@ -67,8 +67,7 @@ void Calculator::BuildScheduleTable() {
     double f = 0;
     const long double lnGrowth = formula::GrowthExponent(1, r);  // ln(1 + r)
     for (std::int32_t k = 1; k <= n; ++k) {
-        const long double l =
-            Record(formula::RemainingBalanceFromExponent(lnGrowth * k, d, r, c));
+        const long double l = Record(formula::RemainingBalanceFromExponent(lnGrowth * k, d, r, c));
         TableRow row{k, 0, 0, 0};
         if (k == n) {
             f = formula::LastPayment(c, l);

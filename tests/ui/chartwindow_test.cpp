@@ -214,8 +214,7 @@ void ChartWindowTest::thousandPaymentsAsAreasThenColumns() {
     QCOMPARE(payments[0], QPointF(0.5, sum(first)));
     QCOMPARE(payments[1], QPointF(1.5, sum(first)));
     QCOMPARE(payments.back(), QPointF(1000.5, sum(last)));
-    QCOMPARE(areas[0]->upperSeries()->at(1),
-             QPointF(1.5, static_cast<qreal>(first.interest)));
+    QCOMPARE(areas[0]->upperSeries()->at(1), QPointF(1.5, static_cast<qreal>(first.interest)));
 }
 
 void ChartWindowTest::withoutATableSaysSo() {
