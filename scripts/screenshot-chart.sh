@@ -2,7 +2,8 @@
 # Takes a picture of the window "Graf over forløbet" under Xvfb: twelve
 # payments a year at 1 % per term, COUNT payments (12 unless given) of the
 # computed payment on PRINCIPAL (10000 unless given), the mouse pointing at a
-# payment.
+# payment. CHART_SIZE=WIDTHxHEIGHT resizes the window first (XVFB_SCREEN sets
+# the screen's size).
 # Usage: screenshot-chart.sh PATH-TO-SOLVIRA OUTPUT.png [RATE COUNT PRINCIPAL]
 set -uo pipefail
 source "$(dirname "$0")/../tests/system/xvfb_session.sh"
@@ -25,6 +26,10 @@ enter_fields "$principal"
 xdotool key ctrl+g
 chart=$(timeout 10 xdotool search --sync --onlyvisible --name "Graf over forløbet" | head -n 1) || true
 [[ -n "$chart" ]] || fail "the chart window did not appear"
+if [[ -n "${CHART_SIZE:-}" ]]; then
+    xdotool windowmove --sync "$chart" 0 0 windowsize --sync "$chart" "${CHART_SIZE%x*}" "${CHART_SIZE#*x}"
+    sleep 2
+fi
 # Two thirds along the plot, a third down.
 eval "$(xdotool getwindowgeometry --shell "$chart")"
 xdotool mousemove --window "$chart" $((WIDTH * 2 / 3)) $((HEIGHT / 3))
