@@ -38,10 +38,11 @@ mkdir -p "$qt_prefix/translations"
 cp /usr/share/qt6/translations/qtbase_da.qm "$qt_prefix/translations/"
 
 echo "== Tests of the Windows build under Wine"
-# Left out on Windows, each for a reason given in README.md: the first two
-# print through Qt's own print dialog, which Windows replaces by its native
-# one, and read the PDF with pdftotext; the third starts LibreOffice for Linux.
-excluded="^(printing_test|report_wiring_test|spreadsheet_paste_test)$"
+# Left out on Windows, for a reason given in README.md: they print through
+# Qt's own print dialog, which Windows replaces by its native one, and read the
+# PDF with pdftotext. (The spreadsheet test, which starts LibreOffice for
+# Linux, is not built for Windows.)
+excluded="^(printing_test|report_wiring_test)$"
 if ! ctest --test-dir "$solvira_build" --output-on-failure --timeout 600 -E "$excluded"; then
     grep -rl --include="*.log" "^FAIL!" "$solvira_build" | xargs -r cat >&2
     fail "tests failed under Wine"
