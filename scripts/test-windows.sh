@@ -37,6 +37,13 @@ export WINEPATH="$(winepath -w "$qt_prefix/bin");$(winepath -w "$mingw_runtime")
 mkdir -p "$qt_prefix/translations"
 cp /usr/share/qt6/translations/qtbase_da.qm "$qt_prefix/translations/"
 
+# The offscreen platform reads fonts from a folder, not from Windows: the
+# Linux build's fonts, with Liberation Mono for "Courier New".
+fonts="$session_dir/fonts"
+mkdir -p "$fonts"
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf /usr/share/fonts/truetype/liberation/Liberation{Mono,Sans}-*.ttf "$fonts/"
+export WINEQT_QPA_FONTDIR="$(winepath -w "$fonts")"
+
 echo "== Tests of the Windows build under Wine"
 # Left out on Windows, for a reason given in README.md: they print through
 # Qt's own print dialog, which Windows replaces by its native one, and read the

@@ -45,7 +45,7 @@ print_times() {
 install_windows_packages() {
     bash "$root/scripts/install-deps.sh"
     local packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-        wine wine64 nsis ninja-build zip dpkg-dev xvfb xdotool xclip imagemagick) missing=() p
+        wine wine64 nsis ninja-build zip dpkg-dev xvfb xdotool xclip imagemagick fonts-dejavu-core) missing=() p
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done

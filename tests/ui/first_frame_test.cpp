@@ -33,7 +33,9 @@ protected:
                            event->type() == QEvent::ShortcutOverride ||
                            event->type() == QEvent::MouseButtonPress;
         if (event->type() == QEvent::ChildAdded) {
-            added << static_cast<QChildEvent*>(event)->child();
+            // A window whose flags are set anew is added again (on Windows).
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (!added.contains(child)) added << child;
         } else if (event->type() == QEvent::Paint && watched == &program_.Form1 && !painted) {
             painted = true;
             builtAtFirstPaint = AllBuilt();

@@ -181,6 +181,9 @@ void SmallScreenTest::problemBoxOpensWithinTheScreen() {
 
 // The print dialog, and the properties dialog of its printer with its buttons.
 void SmallScreenTest::printDialogsOpenWithinTheScreen() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows shows its own print dialog, placed by Windows");
+#endif
     ComputePrincipal();
     QString dialogWhy;
     QString propertiesWhy = QStringLiteral("no properties dialog");

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
+#include <clocale>
 #include <memory>
 
 #include "tests/support/fake_form.h"
@@ -86,6 +87,9 @@ private:
 };
 
 void TranslationTest::initTestCase() {
+    // Qt takes the C library's locale from the environment on Linux, not on
+    // Windows; the program must keep its points under it either way.
+    std::setlocale(LC_ALL, "");
     const std::string problem = RequiredLocaleProblem();
     QVERIFY2(problem.empty(), problem.c_str());
 }
