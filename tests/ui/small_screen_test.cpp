@@ -106,6 +106,9 @@ void SmallScreenTest::summaryLinesCanBeScrolledIntoView() {
     auto* aop = Form().findChild<QLabel*>("Label7");
     QVERIFY(aop->isVisible());
     QVERIFY(aop->text().startsWith(QStringLiteral("ÅOP: Årlig Omkostning i Procent: ")));
+#ifdef Q_OS_WIN
+    if (WhollyShown(*aop)) QSKIP("Windows' smaller dialog font fits the line in 640 pixels");
+#endif
     QVERIFY2(!WhollyShown(*aop), "the line fits without scrolling: the test shows nothing");
 
     QScrollArea* scroller = ScrollAreaAround(aop);
