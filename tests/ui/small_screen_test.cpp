@@ -107,7 +107,7 @@ void SmallScreenTest::summaryLinesCanBeScrolledIntoView() {
     QVERIFY(aop->isVisible());
     QVERIFY(aop->text().startsWith(QStringLiteral("ÅOP: Årlig Omkostning i Procent: ")));
 #ifdef Q_OS_WIN
-    if (WhollyShown(*aop)) QSKIP("Windows' smaller dialog font fits the line in 640 pixels");
+    if (WhollyShown(*aop)) QSKIP("In the font Qt gives it on Windows the line fits in 640 pixels");
 #endif
     QVERIFY2(!WhollyShown(*aop), "the line fits without scrolling: the test shows nothing");
 
