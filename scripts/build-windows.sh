@@ -8,8 +8,8 @@
 #
 # Qt, libjpeg-turbo and GoogleTest for Windows are built from Debian's own
 # sources once and kept in ${XDG_CACHE_HOME:-$HOME/.cache}/solvira-windows/,
-# keyed by version: the first run takes about 45 minutes on 2 cores, later runs
-# a few. Exits non-zero on any failure.
+# keyed by version: the first run takes about an hour and a half on 2 cores,
+# later runs about half an hour with the tests. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows/common.sh

@@ -24,6 +24,10 @@ export WINEPREFIX="$session_dir/wine" WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko installer dialogs in a fresh prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot -i >/dev/null 2>&1 || fail "wineboot could not prepare a Wine prefix"
+# One Wine server for the whole run, not one started for each test program;
+# it ends with the session.
+wineserver -p
+trap 'wineserver -k 2>/dev/null; end_session' EXIT
 # A Windows machine has "Courier New"; Wine maps it to the metric twin that
 # stands in for it on Linux too.
 for font in "Courier New" Courier; do
