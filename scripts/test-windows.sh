@@ -23,11 +23,12 @@ start_xvfb
 export WINEPREFIX="$session_dir/wine" WINEARCH=win64 WINEDEBUG=-all
 # No Mono or Gecko installer dialogs in a fresh prefix.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-wineboot -i >/dev/null 2>&1 || fail "wineboot could not prepare a Wine prefix"
 # One Wine server for the whole run, not one started for each test program;
 # it ends with the session.
-wineserver -p
+mkdir -p "$WINEPREFIX"
+wineserver -p || fail "the Wine server did not start"
 trap 'wineserver -k 2>/dev/null; end_session' EXIT
+wineboot -i >/dev/null 2>&1 || fail "wineboot could not prepare a Wine prefix"
 # A Windows machine has "Courier New"; Wine maps it to the metric twin that
 # stands in for it on Linux too.
 for font in "Courier New" Courier; do
