@@ -27,7 +27,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # it ends with the session.
 mkdir -p "$WINEPREFIX"
 wineserver -p || fail "the Wine server did not start"
-trap 'wineserver -k 2>/dev/null; end_session' EXIT
+trap '{ wineserver -k 2>/dev/null || true; }; end_session' EXIT
 wineboot -i >/dev/null 2>&1 || fail "wineboot could not prepare a Wine prefix"
 # A Windows machine has "Courier New"; Wine maps it to the metric twin that
 # stands in for it on Linux too.
@@ -136,5 +136,4 @@ installation_gone() { [[ ! -e "$installed" && ! -e "$start_menu/Solvira.lnk" ]];
 poll 300 installation_gone || fail "the uninstaller left $(ls -A "$installed" "$start_menu/Solvira.lnk" 2>&1 | tr '\n' ' ')"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall key is still in the registry"
 echo "the uninstaller removed the program, its Start-menu entry and its key"
-wineserver -k || true
 echo "PASS: the Windows build under Wine"
