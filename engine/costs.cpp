@@ -16,15 +16,9 @@ const std::string kCostsRange = "0..10000000";
 // The captions stand in one column this wide, the amounts in the next.
 constexpr std::size_t kCaptionWidth = 30;
 
-// Characters, not bytes: the captions hold letters such as Å and ø.
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    return count;
-}
-
 std::string Line(const std::string& caption, const std::string& value) {
     std::string line = caption + ":";
+    // Characters, not bytes: the captions hold letters such as Å and ø.
     const std::size_t width = CharacterCount(line);
     if (width < kCaptionWidth) line.append(kCaptionWidth - width, ' ');
     return line + value;
@@ -32,7 +26,6 @@ std::string Line(const std::string& caption, const std::string& value) {
 
 std::string Amount(long double x) { return RealToText(x, 12, 2); }
 std::string Percent(long double x) { return RealToText(x, 12, 2) + " %"; }
-std::string Shown(long double x) { return WithoutLeadingSpaces(RealToText(x, 12, 2)); }
 
 // The amount of a box's text, or a problem text for what is refused.
 struct CostReading {
@@ -51,8 +44,8 @@ CostReading ReadCost(const std::string& text, const std::string& notANumber,
 }
 
 std::string CostsLeaveNothing(long double costs, long double principal) {
-    return "Stiftelsesomkostningerne (" + Shown(costs) +
-           ") skal være mindre end afbetalingsbeløbet (" + Shown(principal) +
+    return "Stiftelsesomkostningerne (" + PlainAmountText(costs) +
+           ") skal være mindre end afbetalingsbeløbet (" + PlainAmountText(principal) +
            "), ellers udbetales der intet";
 }
 
@@ -139,6 +132,6 @@ LineList Calculator::CostLines() const {
                   WithoutLeadingSpaces(RealToText(kLargestShownRate, 12, 0)) + " %)"
             : Percent(figures.rateWithCosts);
     lines.push_back(Line("ÅOP med omkostninger", withCosts) +
-                    "   (uden omkostninger: " + Shown(figures.rateWithoutCosts) + " %)");
+                    "   (uden omkostninger: " + PlainAmountText(figures.rateWithoutCosts) + " %)");
     return lines;
 }

@@ -284,6 +284,8 @@ std::string FormatAmount(long double x) {
     return text;
 }
 
+std::string PlainAmountText(long double x) { return WithoutLeadingSpaces(RealToText(x, 12, 2)); }
+
 std::string ResultAmountText(long double v) {
     return WithoutLeadingSpaces(v < 1e10L ? RealToText(v, 12, 2) : RealToText(v, 14, 0));
 }

@@ -13,5 +13,8 @@ std::string FormatAmount(long double x);
 void AppendRealText(std::string& out, long double x, std::int32_t width, std::int32_t decimals);
 void AppendIntText(std::string& out, std::int32_t v, std::int32_t width);
 void AppendAmount(std::string& out, long double x);
+// An amount with two decimals and no blanks before it, as the summary lines
+// and the costs window write it.
+std::string PlainAmountText(long double x);
 // A computed payment or principal: two decimals below 10^10, else a whole number.
 std::string ResultAmountText(long double v);

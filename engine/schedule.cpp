@@ -90,9 +90,8 @@ void Calculator::BuildScheduleTable() {
         const TableRow& last = TableRows.back();
         // The total as its row shows it.
         TotalSummary = TotalSummaryText(WithoutLeadingSpaces(FormatAmount(last.total)));
-        LastPaymentSummary = LastPaymentSummaryText(WithoutLeadingSpaces(RealToText(f, 12, 2)));
-        InterestSummary =
-            InterestSummaryText(WithoutLeadingSpaces(RealToText(last.interest, 12, 2)));
+        LastPaymentSummary = LastPaymentSummaryText(PlainAmountText(f));
+        InterestSummary = InterestSummaryText(PlainAmountText(last.interest));
     }
 
     if (TooLarge) ShowProblem("Tallene blev for store");

@@ -7,12 +7,6 @@
 #include "engine/summary_lines.h"
 #include "engine/text_util.h"
 
-namespace {
-
-std::string SummaryAmount(long double x) { return WithoutLeadingSpaces(RealToText(x, 12, 2)); }
-
-}  // namespace
-
 void Calculator::Solve() {
     std::int32_t field = 0;
     for (std::int32_t k = FIELD_RATE; k <= FIELD_PRINCIPAL && field == 0; ++k) {
@@ -99,11 +93,11 @@ void Calculator::ShowSolvedField(std::int32_t field, const std::string& text) {
 // to Label9. r is the rate per term as a fraction.
 void Calculator::ShowSummaries(long double r, long double total, long double interest) {
     const long double annualCost = (GrowthFactor(InterestPeriodsPerYear, r) - 1) * 100;
-    RateSummary = RateSummaryText(SummaryAmount(annualCost));
+    RateSummary = RateSummaryText(PlainAmountText(annualCost));
     form_->SetSummary(Summary::Rate, RateSummary);
-    TotalSummary = TotalSummaryText(SummaryAmount(total));
+    TotalSummary = TotalSummaryText(PlainAmountText(total));
     form_->SetSummary(Summary::Total, TotalSummary);
-    InterestSummary = InterestSummaryText(SummaryAmount(interest));
+    InterestSummary = InterestSummaryText(PlainAmountText(interest));
     form_->SetSummary(Summary::Interest, InterestSummary);
 }
 
@@ -188,7 +182,7 @@ void Calculator::SolveCount() {
     if (fabsl(f) <= 0.005L) {
         form_->HideSummary(Summary::LastPayment);
     } else {
-        LastPaymentSummary = LastPaymentSummaryText(SummaryAmount(P + f));
+        LastPaymentSummary = LastPaymentSummaryText(PlainAmountText(P + f));
         form_->SetSummary(Summary::LastPayment, LastPaymentSummary);
     }
 }

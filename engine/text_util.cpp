@@ -14,3 +14,11 @@ std::string WithoutLeadingSpaces(std::string s) {
     StripLeadingSpaces(s);
     return s;
 }
+
+std::size_t CharacterCount(const std::string& text) {
+    std::size_t count = 0;
+    for (const unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}

@@ -28,15 +28,6 @@ const std::array<FieldLineLayout, 4> kFieldLines{{
     {FIELD_PRINCIPAL, "Afbetalingsbeløb:      ", &Calculator::LastPaymentSummary},
 }};
 
-// Length in characters of a UTF-8 text: every byte but the continuation bytes.
-std::size_t CharacterCount(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) ++count;
-    }
-    return count;
-}
-
 std::string FieldLine(const Calculator& calc, const FieldLineLayout& layout) {
     std::string text = calc.Fields[layout.field].ValueText;
     if (layout.field == FIELD_RATE) text += " %";

@@ -13,9 +13,7 @@
 
 namespace {
 
-QString AmountText(long double x) {
-    return QString::fromStdString(WithoutLeadingSpaces(RealToText(x, 12, 2)));
-}
+QString AmountText(long double x) { return QString::fromStdString(PlainAmountText(x)); }
 
 // Enter is taken as the acceptance of the box, never as a press of a button.
 bool IsEnter(const QKeyEvent& event) {
