@@ -13,6 +13,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows/common.sh
+# Any stage that fails says so in the last line, with its exit status.
+trap 'status=$?; ((status == 0)) || echo "== Failed: $current_stage (exit $status)" >&2' EXIT
 
 run_tests=1
 for arg in "$@"; do

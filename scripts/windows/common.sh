@@ -13,9 +13,11 @@ triplet=x86_64-w64-mingw32
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
+current_stage="Start"
 # Qt for Windows must be the very version of the host's Qt, whose tools (moc,
-# uic, rcc) it builds with.
-host_version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null; }
+# uic, rcc) it builds with. Before the packages are installed it is empty, and
+# install_windows_packages asks again.
+host_version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null || true; }
 qt_version=$(host_version qt6-base-dev)
 jpeg_version=$(host_version libjpeg62-turbo-dev)
 gtest_version=$(host_version libgtest-dev)
@@ -33,6 +35,7 @@ stage_times=()
 timed() {
     local name=$1 start=$SECONDS
     shift
+    current_stage=$name
     echo "== $name"
     "$@"
     stage_times+=("$(printf '%-40s %4d s' "$name" $((SECONDS - start)))")
@@ -57,6 +60,10 @@ install_windows_packages() {
     qt_version=$(host_version qt6-base-dev)
     jpeg_version=$(host_version libjpeg62-turbo-dev)
     gtest_version=$(host_version libgtest-dev)
+    [[ -n "$qt_version" ]] || { echo "qt6-base-dev is not installed after the package stage" >&2; return 1; }
+    qt_prefix="$cache/qtbase-$qt_version"
+    jpeg_prefix="$cache/libjpeg-turbo-$jpeg_version"
+    gtest_prefix="$cache/googletest-$gtest_version"
 }
 
 # Downloads the Debian source package $1 at version $2 into $3 and unpacks its
