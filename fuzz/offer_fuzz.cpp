@@ -114,6 +114,7 @@ void CheckOffer(const Offer& o, const OfferInputs& in) {
         "the last term's restgæld is not written 0.00");
     RequireFiniteLines(YearTableLines(o), "Pr. år");
     RequireFiniteLines(KeyFigureLines(o), "the key figures");
+    RequireFiniteLines(LabelValueLines(InputItems(in)), "the inputs");
 }
 
 }  // namespace

@@ -113,12 +113,51 @@ TEST(OfferTexts, AnAopTooLargeToShowIsSaidInWords) {
     EXPECT_EQ(offer::KeyFigureItems(o)[6].value, "for stor til at vises (over 10000000000 %)");
 }
 
+TEST(OfferTexts, TheInputsAsLabelsAndValues) {
+    OfferInputs in = offer::DefaultInputs(LoanKind::Realkredit, {2026, 12, 17});
+    in.principal = 2'000'000.5L;
+    in.yearsWithoutRepayment = 10;
+    const std::vector<std::string> lines = offer::LabelValueLines(offer::InputItems(in));
+    const std::vector<std::string> expected = {
+        "Lånetype:                                      Realkreditlån",
+        "Hovedstol:                                    2000000.50 kr.",
+        "Kuponrente:                                      4 % om året",
+        "Løbetid:                                               30 år",
+        "Terminer pr. år:                                           4",
+        "Betaling:                                           månedlig",
+        "Kurs:                                                   98.5",
+        "Kurtage:                               0.15 % af kursværdien",
+        "Gebyrer:                                         7000.00 kr.",
+        "Tinglysning:             1825.00 kr. + 1.45 % af hovedstolen",
+        "Bidragssats:                                0.6125 % om året",
+        "Bidragssats uden afdrag:                     0.975 % om året",
+        "År uden afdrag:                                           10",
+        "Første terminsdato:                               01.01.2027",
+        "Kommune- og kirkeskat:                               25.69 %",
+        "Låntagere:                                                 1",
+    };
+    EXPECT_EQ(lines, expected);
+
+    in.registration = false;
+    in.payMonthly = false;
+    in.kind = LoanKind::Bank;
+    const std::vector<offer::LabelValue> items = offer::InputItems(in);
+    EXPECT_EQ(items[0].value, "Banklån");
+    EXPECT_EQ(items[5].value, "pr. termin");
+    EXPECT_EQ(items[9].value, "ingen");
+}
+
 TEST(OfferTexts, DatesAndAmounts) {
     EXPECT_EQ(offer::DateText({2027, 4, 1}), "01.04.2027");
     EXPECT_EQ(offer::DateText({2030, 12, 31}), "31.12.2030");
     EXPECT_EQ(offer::OereText(193'122'000), "1931220.00");
     EXPECT_EQ(offer::OereText(5), "0.05");
     EXPECT_EQ(offer::PercentText(5.305L), "5.31 %");  // halves away from zero
+    EXPECT_EQ(offer::RateText(4), "4");
+    EXPECT_EQ(offer::RateText(0), "0");
+    EXPECT_EQ(offer::RateText(100), "100");
+    EXPECT_EQ(offer::RateText(0.6125L), "0.6125");
+    EXPECT_EQ(offer::RateText(1.0000005L), "1.000001");
 }
 
 // ---------------------------------------------------------------------------
