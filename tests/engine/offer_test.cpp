@@ -11,6 +11,7 @@
 
 #include "engine/offer/calendar_years.h"
 #include "engine/offer/offer.h"
+#include "engine/offer/payments_in_time.h"
 #include "engine/offer/terms.h"
 #include "engine/offer/timed_payments.h"
 
@@ -348,6 +349,25 @@ TEST(OfferRates, PayingMonthlyCountsEachMonthAndRaisesTheAop) {
     const long double monthly = Computed(in).figures.annualCost;
     EXPECT_GT(monthly, quarterly);
     EXPECT_LT(monthly - quarterly, 0.1L);
+}
+
+TEST(OfferRates, PaidMonthlyEachTermIsThreeMonthsEndingAtItsDate) {
+    std::vector<offer::Term> terms(2);
+    terms[0].number = 1;
+    terms[0].payment = 100;  // 1.00 kr: 0.33 + 0.33 + 0.34
+    terms[1].number = 2;
+    terms[1].payment = 5;  // 0.05 kr: a third is 1.67 øre, so 0.02 + 0.02 + 0.01
+    const std::vector<offer::TimedPayment> monthly = offer::PaymentsInTime(terms, 4, true);
+    ASSERT_EQ(monthly.size(), 6u);
+    const long double amounts[] = {0.33L, 0.33L, 0.34L, 0.02L, 0.02L, 0.01L};
+    for (std::size_t k = 0; k < monthly.size(); ++k) {
+        EXPECT_NEAR(monthly[k].amount, amounts[k], 1e-15L) << "month " << k + 1;
+        EXPECT_NEAR(monthly[k].years, (k + 1) / 12.0L, 1e-18L) << "month " << k + 1;
+    }
+    const std::vector<offer::TimedPayment> quarterly = offer::PaymentsInTime(terms, 4, false);
+    ASSERT_EQ(quarterly.size(), 2u);
+    EXPECT_EQ(quarterly[1].years, 0.5L);
+    EXPECT_NEAR(quarterly[1].amount, 0.05L, 1e-15L);
 }
 
 TEST(OfferRates, WithoutCostsTheAopOfABankLoanIsItsDebitorrente) {
