@@ -4,7 +4,8 @@
 // afdrag, første terminsdato, skatteprocent, låntagere), each read with the
 // offer's own reader; a field it refuses, or one left out, keeps the default.
 // After every computation: no table or key figure shows a non-finite number,
-// the debt ends at 0.00, and provenu + kreditomkostninger = tilbagebetaling.
+// the debt ends at 0.00, provenu + kreditomkostninger = tilbagebetaling, and
+// the rows of a table are as wide as its header.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "engine/offer/offer.h"
 #include "engine/offer/offer_reader.h"
 #include "engine/offer/offer_texts.h"
+#include "engine/text_util.h"
 #include "fuzz/checks.h"
 
 namespace {
@@ -74,6 +76,17 @@ OfferInputs InputsFrom(const std::string& text) {
     return in;
 }
 
+// Every line finite, and every row as wide as the header above it.
+void RequireTable(const std::vector<std::string>& lines, const char* where) {
+    const std::size_t width = CharacterCount(lines.front());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        RequireFinite(lines[k], where);
+        if (k >= 2)
+            Require(CharacterCount(lines[k]) == width,
+                    std::string(where) + " has a line of another width: '" + lines[k] + "'");
+    }
+}
+
 void RequireFiniteLines(const std::vector<std::string>& lines, const char* where) {
     for (const std::string& line : lines) RequireFinite(line, where);
 }
@@ -108,11 +121,11 @@ void CheckOffer(const Offer& o, const OfferInputs& in) {
     Require(o.years.back().balance == 0, "the last year's restgæld is not 0.00");
 
     const std::vector<std::string> terms = TermTableLines(o);
-    RequireFiniteLines(terms, "Pr. termin");
+    RequireTable(terms, "Pr. termin");
     Require(
         terms.back().size() >= 4 && terms.back().compare(terms.back().size() - 4, 4, "0.00") == 0,
         "the last term's restgæld is not written 0.00");
-    RequireFiniteLines(YearTableLines(o), "Pr. år");
+    RequireTable(YearTableLines(o), "Pr. år");
     RequireFiniteLines(KeyFigureLines(o), "the key figures");
     RequireFiniteLines(LabelValueLines(InputItems(in)), "the inputs");
 }

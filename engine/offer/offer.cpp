@@ -28,6 +28,7 @@ Costs PayoutCosts(const OfferInputs& in, Oere principal) {
     Costs costs;
     // Kurs is a percentage of the hovedstol.
     costs.marketValue = PartOf(principal, ToMillionths(in.kurs));
+    // Kurtage is whole kroner.
     costs.brokerage =
         RoundedQuotient(static_cast<__int128>(costs.marketValue) * ToMillionths(in.brokerage),
                         static_cast<__int128>(kMillionthsPerWhole) * 100) *
