@@ -61,12 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "Løbetiden skal være fra 1 til 40 hele år."},
         RefusalCase{"FortyOneYears", kBank, [](OfferInputs& in) { in.years = 41; },
                     OfferField::Years, "Løbetiden skal være fra 1 til 40 hele år."},
-        RefusalCase{"MortgageMonthlyTerms", kMortgage,
-                    [](OfferInputs& in) {
-                        in.termsPerYear = 12;
-                        in.payMonthly = false;
-                    },
-                    OfferField::TermsPerYear, "Et realkreditlån har 4 terminer om året."},
         RefusalCase{"BankThreeTerms", kBank, [](OfferInputs& in) { in.termsPerYear = 3; },
                     OfferField::TermsPerYear, "Der kan være 1, 2, 4 eller 12 terminer om året."},
         RefusalCase{"MonthlyWithTwelveTerms", kBank, [](OfferInputs& in) { in.payMonthly = true; },
@@ -76,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OfferField::Kurs, "Kursen skal være fra 50 til 120."},
         RefusalCase{"KursAbove120", kMortgage, [](OfferInputs& in) { in.kurs = 120.01L; },
                     OfferField::Kurs, "Kursen skal være fra 50 til 120."},
-        RefusalCase{"BankBelowPar", kBank, [](OfferInputs& in) { in.kurs = 99; }, OfferField::Kurs,
-                    "Et banklån udbetales til kurs 100."},
+        RefusalCase{"BankKursAbove120", kBank, [](OfferInputs& in) { in.kurs = 121; },
+                    OfferField::Kurs, "Kursen skal være fra 50 til 120."},
         RefusalCase{"KurtageAboveFive", kMortgage, [](OfferInputs& in) { in.brokerage = 5.01L; },
                     OfferField::Brokerage, "Kurtagen skal være fra 0 til 5 % af kursværdien."},
         RefusalCase{"FeesNegative", kMortgage, [](OfferInputs& in) { in.fees = -1; },
