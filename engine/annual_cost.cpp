@@ -114,6 +114,10 @@ std::optional<long double> YearlyRateOfPayments(std::span<const TimedPayment> pa
     return expm1l(low + (high - low) / 2);
 }
 
+bool LastPaymentCorrected(const ComputedLoan& loan) {
+    return fabsl(loan.lastPayment - loan.payment) >= 0.005L;
+}
+
 namespace {
 
 // The loan's payments with the fee, at the end of each term.
@@ -143,9 +147,13 @@ CostFigures ComputeCostFigures(const ComputedLoan& loan, long double setupCosts,
     figures.borrowingRate = loan.ratePerTerm * m * 100;
     // As the instalment form computes its own line.
     figures.rateWithoutCosts = (formula::GrowthFactor(m, loan.ratePerTerm).value - 1) * 100;
-    const std::optional<long double> rate =
-        YearlyRateOfPayments(LoanPayments(loan, fee), figures.amountOfCredit);
-    figures.rateWithCosts = rate ? *rate * 100 : NAN;
+    if (setupCosts == 0 && fee == 0 && LastPaymentCorrected(loan)) {
+        figures.rateWithCosts = figures.rateWithoutCosts;
+    } else {
+        const std::optional<long double> rate =
+            YearlyRateOfPayments(LoanPayments(loan, fee), figures.amountOfCredit);
+        figures.rateWithCosts = rate ? *rate * 100 : NAN;
+    }
     figures.rateTooLarge = figures.rateWithCosts > kLargestShownRate;
     return figures;
 }

@@ -46,6 +46,10 @@ struct ComputedLoan {
     std::int32_t paymentsPerYear = 0;
 };
 
+// The table corrected the last payment to leave the balance at exactly zero:
+// it differs from the others by half an øre or more.
+bool LastPaymentCorrected(const ComputedLoan& loan);
+
 // Above this percentage the rate with costs is not shown as a number.
 inline constexpr long double kLargestShownRate = 1e10L;
 
@@ -63,5 +67,8 @@ struct CostFigures {
 
 // Every figure for the loan with `setupCosts` paid at the start and `fee` with
 // each payment. Needs setupCosts below the principal, both 0 or more, and a
-// last payment above 0; otherwise rateWithCosts is not a number.
+// last payment above 0; otherwise rateWithCosts is not a number. Without costs
+// and fee, on a loan whose last payment was corrected, the payments are worth
+// exactly the principal at the rate per term: the two rates are then the same
+// quantity, and the ÅOP is the form's figure itself, so that both read alike.
 CostFigures ComputeCostFigures(const ComputedLoan& loan, long double setupCosts, long double fee);

@@ -328,6 +328,8 @@ TEST(AnnualRateWithCosts, AgreesWithAnIndependentEvaluationOnRandomLoans) {
     for (int i = 0; i < kLoans; ++i) {
         const ComputedLoan loan = random.Next(rig);
         const Costs costs = RandomCosts(random, loan);
+        // Without costs the window takes the form's figure (the next test).
+        if (costs.setup == 0 && costs.fee == 0 && LastPaymentCorrected(loan)) continue;
         const CostFigures figures = ComputeCostFigures(loan, costs.setup, costs.fee);
         ++perFrequency[loan.paymentsPerYear];
         tooLarge += figures.rateTooLarge;
@@ -366,10 +368,21 @@ TEST(AnnualRateWithCosts, AgreesWithAnIndependentEvaluationOnRandomLoans) {
 }
 
 // Without costs the equation is the form's: the payments, the last one
-// corrected, are worth exactly the principal at the rate per term. What the
+// corrected, are worth exactly the principal at the rate per term, so the
+// window takes the form's figure for them; the solver agrees. What the
 // table leaves uncorrected, a last balance below half an øre, separates the
 // two; so do payments rounded to whole øre, as a lender collects them. Counted
 // where the figure is shown as a number.
+// The solver's rate for a loan without costs, in percent, where the window
+// would take the form's figure.
+long double SolverRate(const ComputedLoan& loan) {
+    std::vector<TimedPayment> payments;
+    for (std::int32_t k = 1; k <= loan.count; ++k)
+        payments.push_back({k == loan.count ? loan.lastPayment : loan.payment,
+                            static_cast<long double>(k) / loan.paymentsPerYear});
+    return *YearlyRateOfPayments(payments, loan.principal) * 100;
+}
+
 TEST(AnnualRateWithCosts, WithoutCostsAgreesWithTheFormsFigure) {
     constexpr int kLoans = 10000;
     RandomLoans random(7);
@@ -401,7 +414,7 @@ TEST(AnnualRateWithCosts, WithoutCostsAgreesWithTheFormsFigure) {
             loan.payment +
             formula::RemainingBalance(loan.count, loan.principal, loan.ratePerTerm, loan.payment)
                 .value;
-        const long double exact = ComputeCostFigures(corrected, 0, 0).rateWithCosts;
+        const long double exact = SolverRate(corrected);
         ASSERT_LE(fabsl(exact - form), 1e-5L + 1e-9L * form)
             << "loan " << i << ": " << static_cast<double>(exact) << " % against "
             << static_cast<double>(form) << " %";
@@ -413,7 +426,7 @@ TEST(AnnualRateWithCosts, WithoutCostsAgreesWithTheFormsFigure) {
             .Add(figures.rateWithCosts, form);
         loan.payment = roundl(loan.payment * 100) / 100;
         loan.lastPayment = roundl(loan.lastPayment * 100) / 100;
-        inWholeOere.Add(ComputeCostFigures(loan, 0, 0).rateWithCosts, form);
+        inWholeOere.Add(SolverRate(loan), form);
     }
     const auto report = [](const char* what, const Tally& tally) {
         std::cout << "  " << what << ": " << tally.differing << " of " << tally.loans
