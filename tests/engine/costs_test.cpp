@@ -146,12 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
     Loans, UnusableLoans,
     testing::Values(
         // The form shows "Tallene blev for store" and a table of 6 rows.
-        UnusableLoan{
-            "TableCutShort",
-            2,
-            FIELD_PRINCIPAL,
-            {"5186.118", "22", "1712.46"},
-            "Ingen ÅOP: tabellen stopper ved ydelse nr. 6, fordi tallene blev for store."},
+        UnusableLoan{"TableCutShort",
+                     2,
+                     FIELD_PRINCIPAL,
+                     {"5186.118", "22", "1712.46"},
+                     "Ingen ÅOP: tabellen stopper ved ydelse nr. 6, fordi tallene blev for store."},
         // The form shows "Sidste ydelse: -2.13".
         UnusableLoan{"LastPaymentBelowZero",
                      3,
