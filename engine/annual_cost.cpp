@@ -2,26 +2,134 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "engine/extended_math.h"
 #include "engine/formulas.h"
 
 namespace {
 
-// The sum of e^(-k t) over k = 1..j: (1 - e^(-j t)) / (e^t - 1), with expm1 so
-// that a small t loses nothing to cancellation.
-long double DiscountSum(std::int32_t j, long double t) {
-    if (j <= 0) return 0;
-    if (t == 0) return j;
-    return -expm1l(-static_cast<long double>(j) * t) / expm1l(t);
+// Times of a run may stray this far (relative) from equal spacing, a few
+// dozen units in the last place of rounded fractions such as k / 12: the
+// discount then moves by less than u t 2^-58, far below the sum's rounding.
+constexpr long double kRunTolerance = 0x1p-58L;
+
+// `count` payments of `amount`, the first at `start`, one every `spacing` years.
+struct EqualPayments {
+    long double amount = 0;
+    long double start = 0;
+    long double spacing = 0;
+    std::int64_t count = 0;
+
+    // The payment belongs at the end of this run.
+    bool Continues(const TimedPayment& p) const {
+        if (p.amount != amount) return false;
+        if (count == 1) return true;
+        const long double due = start + static_cast<long double>(count) * spacing;
+        return fabsl(p.years - due) <= kRunTolerance * p.years;
+    }
+};
+
+// The payments with an amount above 0, in the order of their times, gathered
+// into runs of equal, equally spaced payments: a loan's are two runs.
+std::vector<EqualPayments> Runs(std::span<const TimedPayment> payments) {
+    std::vector<TimedPayment> sorted;
+    sorted.reserve(payments.size());
+    for (const TimedPayment& p : payments) {
+        if (p.amount > 0) sorted.push_back(p);
+    }
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const TimedPayment& a, const TimedPayment& b) { return a.years < b.years; });
+    std::vector<EqualPayments> runs;
+    for (const TimedPayment& p : sorted) {
+        if (runs.empty() || !runs.back().Continues(p)) {
+            runs.push_back({p.amount, p.years, 0, 1});
+            continue;
+        }
+        EqualPayments& run = runs.back();
+        if (run.count == 1) run.spacing = p.years - run.start;
+        ++run.count;
+    }
+    return runs;
 }
 
-// The present value of everything paid, less the amount of credit, at the
-// growth per term e^t. Every term falls with t, so the whole does.
-long double Excess(const ComputedLoan& loan, long double amountOfCredit, long double fee,
-                   long double t) {
-    const std::int32_t n = loan.count;
-    return (loan.payment + fee) * DiscountSum(n - 1, t) +
-           (loan.lastPayment + fee) * expl(-static_cast<long double>(n) * t) - amountOfCredit;
+// The sum of e^(-j h) over j = 0..count-1: (1 - e^(-count h)) / (1 - e^(-h)),
+// with expm1 so that a small h loses nothing to cancellation.
+long double DiscountSum(std::int64_t count, long double h) {
+    if (h == 0) return static_cast<long double>(count);
+    return expm1l(-static_cast<long double>(count) * h) / expm1l(-h);
+}
+
+// The sum of a e^(-u t) over every payment. For u > 0 every factor is 1 or
+// less, for u < 0 1 or more, so nothing meets 0 times infinity: a sum too
+// large for the format is +inf, which still has the right sign below.
+long double PresentValue(const std::vector<EqualPayments>& runs, long double u) {
+    long double sum = 0;
+    for (const EqualPayments& run : runs)
+        sum += run.amount * expl(-u * run.start) * DiscountSum(run.count, u * run.spacing);
+    return sum;
+}
+
+bool Usable(std::span<const TimedPayment> payments, long double amountPaidOut) {
+    if (!(amountPaidOut > 0) || !std::isfinite(amountPaidOut)) return false;
+    bool anyAbove0 = false;
+    for (const TimedPayment& p : payments) {
+        if (!std::isfinite(p.amount) || !(p.amount >= 0)) return false;
+        if (!std::isfinite(p.years) || !(p.years > 0)) return false;
+        anyAbove0 = anyAbove0 || p.amount > 0;
+    }
+    return anyAbove0;
+}
+
+}  // namespace
+
+// With u = ln(1 + X) the sum is S(u) = sum of a e^(-u t), and S(0) is the
+// total. Let t0 be the earliest time. For u > 0 every e^(-u t) is at most
+// e^(-u t0), so S(u) <= total e^(-u t0); for u < 0 every one is at least
+// e^(-u t0), so S(u) >= total e^(-u t0). At u = ln(total / paid out) / t0 that
+// bound is the amount paid out, so the root lies between 0 and that u.
+std::optional<long double> YearlyRateOfPayments(std::span<const TimedPayment> payments,
+                                                long double amountPaidOut) {
+    if (!Usable(payments, amountPaidOut)) return std::nullopt;
+    const std::vector<EqualPayments> runs = Runs(payments);
+    long double total = 0;
+    for (const EqualPayments& run : runs) total += run.amount * static_cast<long double>(run.count);
+    if (!std::isfinite(total)) return std::nullopt;
+
+    const long double bound = xmath::Ln(total / amountPaidOut) / runs.front().start;
+    long double low = std::min(0.0L, bound);   // the sum is the amount paid out or more here
+    long double high = std::max(0.0L, bound);  // and the amount paid out or less here
+    // Each halving gains one bit: 512 reach neighbouring numbers for any root
+    // above 10^-130, far below a rate anyone can type.
+    for (int i = 0; i < 512; ++i) {
+        const long double middle = low + (high - low) / 2;
+        if (middle <= low || middle >= high) break;
+        if (PresentValue(runs, middle) > amountPaidOut) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return expm1l(low + (high - low) / 2);
+}
+
+bool LastPaymentCorrected(const ComputedLoan& loan) {
+    return fabsl(loan.lastPayment - loan.payment) >= 0.005L;
+}
+
+namespace {
+
+// The loan's payments with the fee, at the end of each term.
+std::vector<TimedPayment> LoanPayments(const ComputedLoan& loan, long double fee) {
+    std::vector<TimedPayment> payments;
+    payments.reserve(static_cast<std::size_t>(std::max(loan.count, 0)));
+    const auto perYear = static_cast<long double>(loan.paymentsPerYear);
+    for (std::int32_t k = 1; k <= loan.count; ++k) {
+        const long double amount = k == loan.count ? loan.lastPayment : loan.payment;
+        payments.push_back({amount + fee, static_cast<long double>(k) / perYear});
+    }
+    return payments;
 }
 
 long double TotalToRepay(const ComputedLoan& loan, long double fee) {
@@ -30,29 +138,6 @@ long double TotalToRepay(const ComputedLoan& loan, long double fee) {
 
 }  // namespace
 
-// At t = 0 the excess is the total less the amount of credit. For t > 0 every
-// discount e^(-k t) is at most e^(-t), so at t = ln(total / credit) the present
-// value is at most the credit; for t < 0 every one is at least e^(-t), so
-// there it is at least the credit. The root lies between 0 and that bound.
-long double GrowthPerTermWithCosts(const ComputedLoan& loan, long double amountOfCredit,
-                                   long double fee) {
-    const long double bound = logl(TotalToRepay(loan, fee) / amountOfCredit);
-    long double low = std::min(0.0L, bound);   // the excess is 0 or more here
-    long double high = std::max(0.0L, bound);  // and 0 or less here
-    // Each halving gains one bit: 512 reach neighbouring numbers for any root
-    // above 10^-130, far below a rate anyone can type.
-    for (int i = 0; i < 512; ++i) {
-        const long double middle = low + (high - low) / 2;
-        if (middle <= low || middle >= high) break;
-        if (Excess(loan, amountOfCredit, fee, middle) > 0) {
-            low = middle;
-        } else {
-            high = middle;
-        }
-    }
-    return low + (high - low) / 2;
-}
-
 CostFigures ComputeCostFigures(const ComputedLoan& loan, long double setupCosts, long double fee) {
     CostFigures figures;
     figures.amountOfCredit = loan.principal - setupCosts;
@@ -60,10 +145,15 @@ CostFigures ComputeCostFigures(const ComputedLoan& loan, long double setupCosts,
     figures.totalCost = figures.totalToRepay - figures.amountOfCredit;
     const std::int32_t m = loan.paymentsPerYear;
     figures.borrowingRate = loan.ratePerTerm * m * 100;
-    const long double t = GrowthPerTermWithCosts(loan, figures.amountOfCredit, fee);
-    figures.rateWithCosts = expm1l(m * t) * 100;
-    figures.rateTooLarge = !(figures.rateWithCosts <= kLargestShownRate);
     // As the instalment form computes its own line.
     figures.rateWithoutCosts = (formula::GrowthFactor(m, loan.ratePerTerm).value - 1) * 100;
+    if (setupCosts == 0 && fee == 0 && LastPaymentCorrected(loan)) {
+        figures.rateWithCosts = figures.rateWithoutCosts;
+    } else {
+        const std::optional<long double> rate =
+            YearlyRateOfPayments(LoanPayments(loan, fee), figures.amountOfCredit);
+        figures.rateWithCosts = rate ? *rate * 100 : NAN;
+    }
+    figures.rateTooLarge = figures.rateWithCosts > kLargestShownRate;
     return figures;
 }

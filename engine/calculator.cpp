@@ -82,7 +82,7 @@ void Calculator::StartCalculation() {
         Felter& amount = Fields[k];
         amount.IsReal = true;
         amount.MinValue = 1;
-        amount.MaxValue = 10000000;
+        amount.MaxValue = kLargestAmount;
         amount.RangeText = "1..10000000";
     }
 
@@ -108,6 +108,7 @@ void Calculator::ClearAll() {
     form_->SetLookupEnabled(false);
     ClearTable();
     LastLoan.reset();
+    LoanProblem.clear();
     form_->ClearTableView();
     for (int k = 1; k <= FieldCount; ++k) Fields[k].Known = false;
     ExitCount = 0;
@@ -119,6 +120,7 @@ void Calculator::HideSummary() {
     }
     ClearTable();
     LastLoan.reset();
+    LoanProblem.clear();
 }
 
 void Calculator::ClearTable() {

@@ -87,6 +87,9 @@ public:
     // The loan of the last successful solve, while the form shows its results:
     // empty before, after a failed solve and once the summary is hidden.
     std::optional<ComputedLoan> LastLoan;
+    // Why the last successful solve left no loan for "Omkostninger og ÅOP",
+    // in one line; emptied together with LastLoan.
+    std::string LoanProblem;
     // The costs of the window "Omkostninger og ÅOP", kept until the program ends.
     long double SetupCosts = 0;
     long double FeePerPayment = 0;
@@ -144,8 +147,11 @@ public:
     // checks the text and keeps an accepted amount. True when it was accepted.
     bool AcceptSetupCosts(const std::string& text);
     bool AcceptFee(const std::string& text);
-    // The lines of "Omkostninger og ÅOP" for LastLoan with the kept costs.
+    // The lines of "Omkostninger og ÅOP" for LastLoan with the kept costs, or
+    // one line that says why there are none.
     LineList CostLines() const;
+    // Its key figures as plain text, for a screen reader after each Enter.
+    std::string CostNotice() const;
 
 private:
     long double Record(const formula::Result& result);

@@ -9,6 +9,10 @@ constexpr int FIELD_COUNT = 2;      // number of payments (a whole number or a t
 constexpr int FIELD_PAYMENT = 3;    // payment per term
 constexpr int FIELD_PRINCIPAL = 4;  // instalment amount, the principal
 
+// The largest payment and principal the form takes, and the largest set-up
+// costs and fee of "Omkostninger og ÅOP".
+constexpr long double kLargestAmount = 10000000;
+
 // Records 0 to 10 exist; the calculation uses 1 to 4.
 constexpr int FIELD_TABLE_SIZE = 11;
 

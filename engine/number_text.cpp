@@ -189,7 +189,8 @@ char* WriteFixed(char* out, long double x, int decimals) {
     end = WriteZeros(end, std::max(-cut, 0));
     const int count = static_cast<int>(end - digits);
 
-    if (x < 0) *out++ = '-';
+    // A negative amount that rounds to zero is written as zero, without a sign.
+    if (x < 0 && kept != 0) *out++ = '-';
     if (count <= decimals) {
         *out++ = '0';
         *out++ = '.';

@@ -35,6 +35,7 @@ void Calculator::Solve() {
 
     if (SolveError) {
         LastLoan.reset();
+        LoanProblem.clear();
         ClearTable();
         CalcBlocked = true;
         form_->SetLookupEnabled(false);

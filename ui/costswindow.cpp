@@ -3,12 +3,15 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "engine/calculator.h"
+#include "engine/cost_text.h"
 #include "engine/number_text.h"
 #include "engine/text_util.h"
 #include "ui/fonts.h"
 #include "ui/number_keys.h"
+#include "ui/result_notice.h"
 #include "ui_costswindow.h"
 
 namespace {
@@ -23,12 +26,17 @@ bool IsEnter(const QKeyEvent& event) {
 }  // namespace
 
 TOmkostninger::TOmkostninger(Calculator& calc, QWidget* owner)
-    : TModalWindow(owner), calc_(calc), ui_(std::make_unique<Ui::TOmkostninger>()) {
+    : TModalWindow(owner),
+      calc_(calc),
+      ui_(std::make_unique<Ui::TOmkostninger>()),
+      notice_(new ResultNotice(this)) {
     ui_->setupUi(this);
     setFont(TextFont());
     ui_->Memo1->setFont(TextFont());
     ui_->Edit1->installEventFilter(this);
     ui_->Edit2->installEventFilter(this);
+    for (QLineEdit* box : {ui_->Edit1, ui_->Edit2})
+        connect(box, &QLineEdit::textEdited, this, [this, box] { EditChanged(box); });
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TOmkostninger::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -72,10 +80,23 @@ void TOmkostninger::EditEnter(QLineEdit* box) {
     const std::string text = box->text().toStdString();
     const bool costs = box == ui_->Edit1;
     const bool accepted = costs ? calc_.AcceptSetupCosts(text) : calc_.AcceptFee(text);
-    if (accepted) ShowLines();
+    if (accepted) {
+        ShowLines();
+        notice_->Tell(QString::fromStdString(calc_.CostNotice()));
+    }
     QLineEdit* next = !accepted ? box : costs ? ui_->Edit2 : ui_->Edit1;
     next->setFocus();
     next->selectAll();
+}
+
+void TOmkostninger::EditChanged(QLineEdit* box) {
+    const QString text = box->text();
+    const QString typed = QString::fromStdString(CostTextAsTyped(text.toStdString()));
+    if (typed == text) return;
+    // The cursor stays after the same character, counted from the end.
+    const int fromEnd = text.size() - box->cursorPosition();
+    box->setText(typed);
+    box->setCursorPosition(std::max(0, static_cast<int>(typed.size()) - fromEnd));
 }
 
 void TOmkostninger::ShowKeptCosts() {

@@ -10,6 +10,7 @@
 
 class Calculator;
 class QLineEdit;
+class ResultNotice;
 
 namespace Ui {
 class TOmkostninger;
@@ -33,10 +34,14 @@ private:
     // Edit1 holds the set-up costs, Edit2 the fee per payment.
     bool EditKeyPress(QLineEdit* box, QKeyEvent* event);  // true when the key is used up
     void EditEnter(QLineEdit* box);
+    // A paste or a drop is taken as typing would leave it (a comma a point, no
+    // blanks around the amount); what typing cannot produce stays to be refused.
+    void EditChanged(QLineEdit* box);
     void ShowKeptCosts();
     void ShowLines();
     void BitBtn1Click();
 
     Calculator& calc_;
     std::unique_ptr<Ui::TOmkostninger> ui_;
+    ResultNotice* notice_;  // tells a screen reader the new figures after each Enter
 };

@@ -3,6 +3,7 @@
 // binary128 arithmetic, on random loans solved by the calculator as the form
 // solves them.
 #include <gtest/gtest.h>
+#include <quadmath.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <iostream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/annual_cost.h"
 #include "engine/calculator.h"
@@ -157,6 +159,128 @@ std::string TwoDecimals(long double percent) {
 }
 
 // ---------------------------------------------------------------------------
+// The solver on payments at any times.
+
+struct TimedCase {
+    const char* name;
+    std::vector<TimedPayment> payments;
+    long double paidOut;
+    long double rate;  // the exact X, as a fraction
+};
+
+void PrintTo(const TimedCase& c, std::ostream* os) { *os << c.name; }
+
+class PaymentsAtTheirTimes : public testing::TestWithParam<TimedCase> {};
+
+TEST_P(PaymentsAtTheirTimes, GiveTheYearlyRate) {
+    const TimedCase& c = GetParam();
+    const std::optional<long double> rate = YearlyRateOfPayments(c.payments, c.paidOut);
+    ASSERT_TRUE(rate);
+    EXPECT_NEAR(*rate, c.rate, 1e-15L * (1 + fabsl(c.rate)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaymentsAtTheirTimes,
+    testing::Values(TimedCase{"OneYear", {{110, 1}}, 100, 0.1L},
+                    TimedCase{"TwoYears", {{121, 2}}, 100, 0.1L},
+                    // Half a year at 5 % is 10.25 % a year.
+                    TimedCase{"HalfAYear", {{105, 0.5L}}, 100, 0.1025L},
+                    // Two payments worth 100 at 10 %: 55 / 1.1 + 60.5 / 1.21 = 50 + 50.
+                    TimedCase{"TwoPayments", {{55, 1}, {60.5L, 2}}, 100, 0.1L},
+                    TimedCase{"InAnyOrder", {{60.5L, 2}, {55, 1}}, 100, 0.1L},
+                    // Payments of 0 count for nothing.
+                    TimedCase{"ZeroAmountsLeftOut", {{0, 0.25L}, {110, 1}, {0, 3}}, 100, 0.1L},
+                    // Back exactly what was paid out: 0; less: below 0, a valid rate.
+                    TimedCase{"TotalAsPaidOut", {{40, 1}, {60, 2}}, 100, 0},
+                    TimedCase{"TotalBelowPaidOut", {{90, 1}}, 100, -0.1L},
+                    TimedCase{"MostLost", {{1, 1}}, 1000000, -0.999999L},
+                    // Far beyond any shown rate, still finite.
+                    TimedCase{"Huge", {{1e10L, 1.0L / 12}}, 0.01L, 1e144L - 1}),
+    [](const testing::TestParamInfo<TimedCase>& info) { return std::string(info.param.name); });
+
+// No rate where the equation has no root or its terms are no numbers.
+TEST(PaymentsAtTheirTimes, NoRateWithoutARoot) {
+    const std::vector<TimedPayment> good = {{110, 1}};
+    EXPECT_TRUE(YearlyRateOfPayments(good, 100));
+    const long double inf = INFINITY;
+    const long double nan = NAN;
+    const struct {
+        const char* name;
+        std::vector<TimedPayment> payments;
+        long double paidOut;
+    } cases[] = {
+        {"nothing paid out", good, 0},
+        {"less than nothing paid out", good, -1},
+        {"paid out not a number", good, nan},
+        {"paid out infinite", good, inf},
+        {"no payments", {}, 100},
+        {"only payments of 0", {{0, 1}, {0, 2}}, 100},
+        {"a negative payment", {{110, 1}, {-1, 2}}, 100},
+        {"a payment at the start", {{110, 0}}, 100},
+        {"a payment before the start", {{110, -1}}, 100},
+        {"an infinite payment", {{inf, 1}}, 100},
+        {"a payment not a number", {{nan, 1}}, 100},
+        {"a time not a number", {{110, nan}}, 100},
+        {"a total beyond the format", {{1e4932L, 1}, {1e4932L, 2}}, 100},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(YearlyRateOfPayments(c.payments, c.paidOut)) << c.name;
+}
+
+// The present value at the rate found, less what was paid out, in 113 bits.
+__float128 ExcessAt(const std::vector<TimedPayment>& payments, long double paidOut,
+                    __float128 rate) {
+    const __float128 growth = log1pq(rate);
+    __float128 sum = 0;
+    for (const TimedPayment& p : payments) sum += p.amount * expq(-growth * p.years);
+    return sum - paidOut;
+}
+
+// Random schedules as a lender's offer may have them: runs of equal payments
+// at each term, amounts that change, irregular times and gaps. The root lies
+// within the tolerance of the solver's rate when the reference changes sign
+// across that interval.
+TEST(PaymentsAtTheirTimes, AgreeWithAnIndependentEvaluationOnRandomSchedules) {
+    std::mt19937_64 random(2026);
+    const auto uniform = [&](long double low, long double high) {
+        return std::uniform_real_distribution<long double>(low, high)(random);
+    };
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    for (int i = 0; i < 300; ++i) {
+        std::vector<TimedPayment> payments;
+        long double years = 0;
+        const int perYear = std::vector<int>{1, 2, 4, 12}[pick(0, 3)];
+        for (int part = pick(1, 4); part > 0; --part) {
+            if (pick(0, 1)) years += uniform(0.01L, 2);  // an irregular gap
+            const long double amount = uniform(1, 10000);
+            for (int k = pick(1, 200); k > 0; --k) {
+                years += 1.0L / perYear;
+                // Now and then a payment that differs, such as a corrected last one.
+                payments.push_back({pick(0, 9) ? amount : uniform(0, 10000), years});
+            }
+        }
+        long double total = 0;
+        for (const TimedPayment& p : payments) total += p.amount;
+        const long double paidOut = total * expl(uniform(-3, 0.5L));
+        const std::optional<long double> rate = YearlyRateOfPayments(payments, paidOut);
+        ASSERT_TRUE(rate) << i;
+        const __float128 tolerance = 1e-15L * (1 + fabsl(*rate));
+        EXPECT_GT(ExcessAt(payments, paidOut, *rate - tolerance), 0) << i;
+        EXPECT_LT(ExcessAt(payments, paidOut, *rate + tolerance), 0) << i;
+    }
+}
+
+// The loan of the issue as a list of payments: the same 21.71 %.
+TEST(PaymentsAtTheirTimes, TheLoanAsAList) {
+    std::vector<TimedPayment> payments;
+    for (int k = 1; k <= 12; ++k) payments.push_back({k == 12 ? 879.15L : 879.16L, k / 12.0L});
+    const std::optional<long double> rate = YearlyRateOfPayments(payments, 9500);
+    ASSERT_TRUE(rate);
+    EXPECT_EQ(TwoDecimals(*rate * 100), "21.71");
+}
+
+// ---------------------------------------------------------------------------
 
 TEST(AnnualRateWithCosts, TheIssuesExample) {
     // 10000 over 12 monthly payments at 10 % a year, 500 of set-up costs.
@@ -204,6 +328,8 @@ TEST(AnnualRateWithCosts, AgreesWithAnIndependentEvaluationOnRandomLoans) {
     for (int i = 0; i < kLoans; ++i) {
         const ComputedLoan loan = random.Next(rig);
         const Costs costs = RandomCosts(random, loan);
+        // Without costs the window takes the form's figure (the next test).
+        if (costs.setup == 0 && costs.fee == 0 && LastPaymentCorrected(loan)) continue;
         const CostFigures figures = ComputeCostFigures(loan, costs.setup, costs.fee);
         ++perFrequency[loan.paymentsPerYear];
         tooLarge += figures.rateTooLarge;
@@ -242,10 +368,21 @@ TEST(AnnualRateWithCosts, AgreesWithAnIndependentEvaluationOnRandomLoans) {
 }
 
 // Without costs the equation is the form's: the payments, the last one
-// corrected, are worth exactly the principal at the rate per term. What the
+// corrected, are worth exactly the principal at the rate per term, so the
+// window takes the form's figure for them; the solver agrees. What the
 // table leaves uncorrected, a last balance below half an øre, separates the
 // two; so do payments rounded to whole øre, as a lender collects them. Counted
 // where the figure is shown as a number.
+// The solver's rate for a loan without costs, in percent, where the window
+// would take the form's figure.
+long double SolverRate(const ComputedLoan& loan) {
+    std::vector<TimedPayment> payments;
+    for (std::int32_t k = 1; k <= loan.count; ++k)
+        payments.push_back({k == loan.count ? loan.lastPayment : loan.payment,
+                            static_cast<long double>(k) / loan.paymentsPerYear});
+    return *YearlyRateOfPayments(payments, loan.principal) * 100;
+}
+
 TEST(AnnualRateWithCosts, WithoutCostsAgreesWithTheFormsFigure) {
     constexpr int kLoans = 10000;
     RandomLoans random(7);
@@ -277,7 +414,7 @@ TEST(AnnualRateWithCosts, WithoutCostsAgreesWithTheFormsFigure) {
             loan.payment +
             formula::RemainingBalance(loan.count, loan.principal, loan.ratePerTerm, loan.payment)
                 .value;
-        const long double exact = ComputeCostFigures(corrected, 0, 0).rateWithCosts;
+        const long double exact = SolverRate(corrected);
         ASSERT_LE(fabsl(exact - form), 1e-5L + 1e-9L * form)
             << "loan " << i << ": " << static_cast<double>(exact) << " % against "
             << static_cast<double>(form) << " %";
@@ -289,7 +426,7 @@ TEST(AnnualRateWithCosts, WithoutCostsAgreesWithTheFormsFigure) {
             .Add(figures.rateWithCosts, form);
         loan.payment = roundl(loan.payment * 100) / 100;
         loan.lastPayment = roundl(loan.lastPayment * 100) / 100;
-        inWholeOere.Add(ComputeCostFigures(loan, 0, 0).rateWithCosts, form);
+        inWholeOere.Add(SolverRate(loan), form);
     }
     const auto report = [](const char* what, const Tally& tally) {
         std::cout << "  " << what << ": " << tally.differing << " of " << tally.loans

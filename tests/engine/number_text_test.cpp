@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/support/fake_form.h"
 
 namespace {
 
@@ -33,8 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
         RealCase{"TwoDecimalsPadded", 2.5L, 18, 2, Blanks(14) + "2.50"},
         RealCase{"HalfRoundsUp", 2.5L, 12, 0, Blanks(11) + "3"},
         RealCase{"NegativeHalfRoundsAwayFromZero", -2.5L, 12, 0, Blanks(10) + "-3"},
-        RealCase{"NegativeRoundingToZeroKeepsSign", -0.001L, 18, 2, Blanks(13) + "-0.00"},
-        RealCase{"TinyNegativeKeepsSign", -1e-20L, 0, 2, "-0.00"},
+        // A negative amount that rounds to zero is zero: no window shows "-0.00".
+        RealCase{"NegativeRoundingToZeroHasNoSign", -0.001L, 18, 2, Blanks(14) + "0.00"},
+        RealCase{"TinyNegativeHasNoSign", -1e-20L, 0, 2, "0.00"},
+        RealCase{"NegativeHalfOfTheLastDigitRoundsAway", -0.005L, 0, 2, "-0.01"},
+        RealCase{"NegativeRoundingToWholeZero", -0.4L, 3, 0, "  0"},
         RealCase{"PositiveRoundingToZero", 0.004L, 6, 2, "  0.00"},
         RealCase{"OneDecimal", 0.5L, 6, 1, "   0.5"},
         RealCase{"BinaryTieRoundsAway", 0.125L, 0, 2, "0.13"},
@@ -117,6 +124,65 @@ TEST(FormatAmount, ChoosesItsFormByMagnitude) {
 TEST(ResultAmountText, TwoDecimalsBelowTenBillionThenWhole) {
     EXPECT_EQ(ResultAmountText(10000.0237844L), "10000.02");
     EXPECT_EQ(ResultAmountText(95162129547.6L), "95162129548");
+}
+
+// ---------------------------------------------------------------------------
+// No table row, summary line or line of the costs window shows "-0.00": a last
+// row's interest a hair below zero is written as 0.00.
+
+// The payment computed, as the form does, from the rate, count and principal.
+void SolveForThePayment(Rig& rig, int frequencyChoice, long double rate, int count,
+                        long double principal) {
+    Calculator& calc = rig.calc;
+    calc.FrequencyChoice = frequencyChoice;
+    calc.SelectFrequency();
+    calc.Fields[FIELD_RATE].Value = rate;
+    calc.Fields[FIELD_COUNT].FromTerm = count;
+    calc.Fields[FIELD_COUNT].ToTerm = count;
+    calc.Fields[FIELD_PRINCIPAL].Value = principal;
+    for (int k = 1; k <= 4; ++k) calc.Fields[k].Known = k != FIELD_PAYMENT;
+    calc.TargetField = FIELD_PAYMENT;
+    calc.HideSummary();
+    calc.Solve();
+}
+
+// Every text the loan puts on the screen that holds amounts.
+std::vector<std::string> ShownTexts(const Calculator& calc) {
+    std::vector<std::string> texts = calc.TableLines;
+    for (const std::string* summary :
+         {&calc.RateSummary, &calc.TotalSummary, &calc.InterestSummary, &calc.LastPaymentSummary})
+        texts.push_back(*summary);
+    const LineList costs = calc.CostLines();
+    texts.insert(texts.end(), costs.begin(), costs.end());
+    return texts;
+}
+
+TEST(NoMinusZero, TheLastRowOfTheIssuesLoan) {
+    // 4 a year, 0.001 % a term, 2 payments on 3.96: the last row's interest
+    // is -0.0000something.
+    Rig rig;
+    SolveForThePayment(rig, 2, 0.001L, 2, 3.96L);
+    ASSERT_EQ(rig.calc.TableRows.size(), 3u);
+    ASSERT_LT(rig.calc.TableRows.back().interest, 0);
+    EXPECT_EQ(rig.calc.TableLines.back().substr(26, 18), FormatAmount(0));
+    for (const std::string& text : ShownTexts(rig.calc))
+        EXPECT_EQ(text.find("-0.00"), std::string::npos) << text;
+}
+
+// Small loans at low rates, where the last interest is nearest zero.
+TEST(NoMinusZero, SmallLoansAtLowRates) {
+    Rig rig;
+    int negativeInterest = 0;
+    for (const long double rate : {0.001L, 0.002L, 0.005L})
+        for (int count = 1; count <= 4; ++count)
+            for (int cents = 100; cents <= 1000; cents += 7) {
+                SolveForThePayment(rig, 2, rate, count, cents / 100.0L);
+                negativeInterest += rig.calc.TableRows.back().interest < 0;
+                for (const std::string& text : ShownTexts(rig.calc))
+                    ASSERT_EQ(text.find("-0.00"), std::string::npos)
+                        << rate << " % x " << count << " on " << cents << " øre: " << text;
+            }
+    EXPECT_GT(negativeInterest, 0);
 }
 
 }  // namespace

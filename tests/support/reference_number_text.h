@@ -83,7 +83,8 @@ inline std::string FixedText(long double x, int decimals) {
     const auto firstNonZero = whole.find_first_not_of('0');
     whole = firstNonZero == std::string::npos ? "0" : whole.substr(firstNonZero);
 
-    std::string text = x < 0 ? "-" : "";
+    const bool allZero = kept.find_first_not_of('0') == std::string::npos;
+    std::string text = x < 0 && !allZero ? "-" : "";
     text += whole;
     if (decimals > 0) {
         text += '.';

@@ -2,6 +2,7 @@
 // by the keyboard alone, with problems going to a recorder.
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,6 +25,11 @@ private slots:
     void withoutALoanOneLine();
     void refusedAmountsStaySelected_data();
     void refusedAmountsStaySelected();
+    void pastedAmountsAreTakenAsTyped_data();
+    void pastedAmountsAreTakenAsTyped();
+    void eachEnterTellsTheNewFigures();
+    void linesFitTheWindow_data();
+    void linesFitTheWindow();
     void costsStayAndANewLoanIsComputedAtTheNextOpening();
     void tabReachesEveryControl();
 
@@ -33,6 +39,10 @@ private:
     bool WithWindow(const std::function<void()>& steps);
     // 10000 over 12 monthly payments at 10 % a year: the payment is computed.
     void ComputeExampleLoan();
+    // The payment computed from the rate, the count and the principal.
+    void ComputePayment(const char* rate, const char* count, const char* principal);
+    // Pastes `text` over the whole of `box` with Ctrl+V.
+    void Paste(QLineEdit* box, const QString& text);
 
     QLineEdit* Edit(const char* name) { return Window().findChild<QLineEdit*>(name); }
     QPlainTextEdit* Memo() { return Window().findChild<QPlainTextEdit*>("Memo1"); }
@@ -75,15 +85,26 @@ bool CostsWindowTest::WithWindow(const std::function<void()>& steps) {
     return closed;
 }
 
-void CostsWindowTest::ComputeExampleLoan() {
-    EnterEach({"0.83333333333333", "12"});
+void CostsWindowTest::ComputePayment(const char* rate, const char* count, const char* principal) {
+    EnterEach({rate, count});
     auto* payment = program_->Form4->findChild<QRadioButton*>("RadioButton3");
     QTest::mouseClick(payment, Qt::LeftButton, {}, QPoint(8, payment->height() / 2));
     QVERIFY(payment->isChecked());
     QTest::mouseClick(program_->Form4->findChild<QLineEdit*>("Edit4"), Qt::LeftButton);
-    EnterEach({"10000"});
+    EnterEach({principal});
+}
+
+void CostsWindowTest::ComputeExampleLoan() {
+    ComputePayment("0.83333333333333", "12", "10000");
     QCOMPARE(program_->Form4->findChild<QLineEdit*>("Edit3")->text(), QString("879.16"));
     QVERIFY(problems_.shown.empty());
+}
+
+void CostsWindowTest::Paste(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 // Costs typed with Enter, the lines read, copied with Alt+K, closed with Esc.
@@ -98,17 +119,24 @@ void CostsWindowTest::theExampleByKeyboardAlone() {
         QCOMPARE(QApplication::focusWidget(), Edit("Edit2"));
         QCOMPARE(Edit("Edit2")->selectedText(), QString("0.00"));
         const QStringList lines = Lines();
-        QVERIFY(lines.contains(QString::fromUtf8("Samlet kreditbeløb:                9500.00")));
-        QVERIFY(lines.contains(QString::fromUtf8("Samlet tilbagebetalingsbeløb:     10549.91")));
-        QVERIFY(lines.contains(QString::fromUtf8("Samlede kreditomkostninger:        1049.91")));
-        QVERIFY(lines.contains(QString::fromUtf8("Debitorrente p.a.:                   10.00 %")));
-        QCOMPARE(lines.last(), QString::fromUtf8("ÅOP med omkostninger:                21.71 %   "
-                                                 "(uden omkostninger: 10.47 %)"));
+        QVERIFY(
+            lines.contains(QString::fromUtf8("Samlet kreditbeløb:                    9500.00")));
+        QVERIFY(
+            lines.contains(QString::fromUtf8("Samlet tilbagebetalingsbeløb:         10549.91")));
+        QVERIFY(
+            lines.contains(QString::fromUtf8("Samlede kreditomkostninger:            1049.91")));
+        QVERIFY(
+            lines.contains(QString::fromUtf8("Debitorrente p.a.:                       10.00 %")));
+        QVERIFY(
+            lines.contains(QString::fromUtf8("Effektiv rente uden omkostninger:        10.47 %")));
+        QCOMPARE(lines.last(),
+                 QString::fromUtf8("ÅOP:                                     21.71 %"));
 
         TypeEnter("25,5");  // a comma typed is a point
         QCOMPARE(Edit("Edit2")->text(), QString("25.5"));
         QCOMPARE(QApplication::focusWidget(), Edit("Edit1"));
-        QVERIFY(Lines().contains(QString::fromUtf8("Gebyr pr. ydelse:                    25.50")));
+        QVERIFY(
+            Lines().contains(QString::fromUtf8("Gebyr pr. ydelse:                        25.50")));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
         QTRY_COMPARE(QApplication::clipboard()->text(), Memo()->toPlainText() + "\n");
@@ -143,17 +171,33 @@ void CostsWindowTest::refusedAmountsStaySelected_data() {
                                         << "1.2.3"
                                         << "Stiftelsesomkostningerne skal være et tal (f.eks. 500 "
                                            "eller 499.50)";
-    QTest::newRow("negative costs") << "Edit1"
-                                    << "-5"
-                                    << "Stiftelsesomkostningerne kan ikke være negative";
+    // Typing cannot put a minus, a plus or a letter into the box: refused.
+    QTest::newRow("exponent") << "Edit1"
+                              << "1e3"
+                              << "Stiftelsesomkostningerne skal være et tal (f.eks. 500 eller "
+                                 "499.50)";
+    QTest::newRow("plus sign") << "Edit1"
+                               << "+500"
+                               << "Stiftelsesomkostningerne skal være et tal (f.eks. 500 eller "
+                                  "499.50)";
+    QTest::newRow("minus zero") << "Edit2"
+                                << "-0"
+                                << "Gebyret pr. ydelse skal være et tal (f.eks. 25 eller 29.95)";
+    QTest::newRow("negative costs")
+        << "Edit1"
+        << "-5"
+        << "Stiftelsesomkostningerne skal være mellem 0 og 10000000 kr.";
+    QTest::newRow("costs above the limit")
+        << "Edit1"
+        << "10000001"
+        << "Stiftelsesomkostningerne skal være mellem 0 og 10000000 kr.";
     QTest::newRow("costs of the whole principal")
         << "Edit1"
         << "10000"
-        << "Stiftelsesomkostningerne (10000.00) skal være mindre end afbetalingsbeløbet "
-           "(10000.00), ellers udbetales der intet";
+        << "Stiftelsesomkostningerne må højst være 9999.99 kr., så mindst 0.01 kr. udbetales.";
     QTest::newRow("negative fee") << "Edit2"
                                   << "-1"
-                                  << "Gebyret pr. ydelse kan ikke være negativt";
+                                  << "Gebyret pr. ydelse skal være mellem 0 og 10000000 kr.";
 }
 
 void CostsWindowTest::refusedAmountsStaySelected() {
@@ -166,8 +210,7 @@ void CostsWindowTest::refusedAmountsStaySelected() {
         edit->setFocus();
         edit->selectAll();
         const QStringList before = Lines();
-        QApplication::clipboard()->setText(pasted);
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        Paste(edit, pasted);
         QCOMPARE(edit->text(), pasted);
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(problems_.shown, std::vector<std::string>{problem.toStdString()});
@@ -178,6 +221,108 @@ void CostsWindowTest::refusedAmountsStaySelected() {
     }));
     QCOMPARE(program_->calc.SetupCosts, 0);
     QCOMPARE(program_->calc.FeePerPayment, 0);
+}
+
+// A paste is taken as typing would leave it: a comma becomes a point and the
+// blanks around the amount go, in the box itself and in what Enter accepts.
+void CostsWindowTest::pastedAmountsAreTakenAsTyped_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");  // what the box shows after the paste
+    QTest::addColumn<QString>("line");   // the window's line for it after Enter
+    QTest::newRow("comma") << "Edit1"
+                           << "500,50"
+                           << "500.50"
+                           << "Stiftelsesomkostninger:                 500.50";
+    QTest::newRow("blanks around") << "Edit2"
+                                   << "  25 "
+                                   << "25"
+                                   << "Gebyr pr. ydelse:                        25.00";
+}
+
+void CostsWindowTest::pastedAmountsAreTakenAsTyped() {
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, line);
+    ComputeExampleLoan();
+    QVERIFY(WithWindow([&] {
+        QLineEdit* edit = Edit(qPrintable(box));
+        Paste(edit, pasted);
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->cursorPosition(), shown.size());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(Lines().contains(line));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }));
+    QVERIFY(problems_.shown.empty());
+}
+
+// After each accepted Enter a screen reader is told the new key figures; the
+// focus goes on to the other box as before, and a refused amount tells nothing.
+void CostsWindowTest::eachEnterTellsTheNewFigures() {
+    ComputeExampleLoan();
+    QVERIFY(WithWindow([&] {
+        auto* notice = Window().findChild<QWidget*>("ResultNotice");
+        QVERIFY(notice);
+        TypeEnter("500");
+        QCOMPARE(notice->accessibleName(),
+                 QString::fromUtf8("Samlet kreditbeløb: 9500.00. Samlet tilbagebetalingsbeløb: "
+                                   "10549.91. Samlede kreditomkostninger: 1049.91. ÅOP: 21.71 %."));
+        QCOMPARE(QApplication::focusWidget(), Edit("Edit2"));
+        TypeEnter("25");
+        QVERIFY(notice->accessibleName().endsWith(QString::fromUtf8(". ÅOP: 28.41 %.")));
+        QCOMPARE(QApplication::focusWidget(), Edit("Edit1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }));
+}
+
+// Every line the window shows fits its width: the rate too large to show
+// and the lines that say why nothing is computed.
+void CostsWindowTest::linesFitTheWindow_data() {
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("principal");
+    QTest::addColumn<QString>("costs");
+    QTest::newRow("rate too large") << "1"
+                                    << "12"
+                                    << "10000000"
+                                    << "9999999";
+    QTest::newRow("costs too large") << "1"
+                                     << "12"
+                                     << "10000000"
+                                     << "";
+    QTest::newRow("last payment below zero") << "0.034"
+                                             << "459"
+                                             << "10.90"
+                                             << "";
+    QTest::newRow("table cut short") << "5000"
+                                     << "12"
+                                     << "10000000"
+                                     << "";
+}
+
+void CostsWindowTest::linesFitTheWindow() {
+    QFETCH(QString, rate);
+    QFETCH(QString, count);
+    QFETCH(QString, principal);
+    QFETCH(QString, costs);
+    if (QString(QTest::currentDataTag()) == "costs too large")
+        program_->calc.SetupCosts = 20000000;  // kept from an earlier, larger loan
+    ComputePayment(qPrintable(rate), qPrintable(count), qPrintable(principal));
+    problems_.shown.clear();  // "Tallene blev for store", where the table stops
+    QVERIFY(WithWindow([&] {
+        if (!costs.isEmpty()) TypeEnter(qPrintable(costs));
+        const QFontMetrics metrics(Memo()->font());
+        const int width = Memo()->viewport()->width();
+        for (const QString& line : Lines())
+            QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+        if (QString(QTest::currentDataTag()) == "rate too large")
+            QVERIFY(Lines().last().contains("for stor til at vises"));
+        else
+            QCOMPARE(Lines().size(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }));
 }
 
 void CostsWindowTest::costsStayAndANewLoanIsComputedAtTheNextOpening() {
@@ -196,8 +341,10 @@ void CostsWindowTest::costsStayAndANewLoanIsComputedAtTheNextOpening() {
     QVERIFY(WithWindow([&] {
         QCOMPARE(Edit("Edit1")->text(), QString("500.00"));
         QCOMPARE(Edit("Edit2")->text(), QString("10.00"));
-        QVERIFY(Lines().contains(QString::fromUtf8("Samlet kreditbeløb:               19500.00")));
-        QVERIFY(Lines().contains(QString::fromUtf8("Ydelsens størrelse:                1758.32")));
+        QVERIFY(
+            Lines().contains(QString::fromUtf8("Samlet kreditbeløb:                   19500.00")));
+        QVERIFY(
+            Lines().contains(QString::fromUtf8("Ydelsens størrelse:                    1758.32")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }));
     // "Rens": no loan to go on, the costs kept.
