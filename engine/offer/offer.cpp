@@ -1,5 +1,7 @@
 #include "engine/offer/offer.h"
 
+#include <limits>
+
 #include "engine/annual_cost.h"
 #include "engine/extended_math.h"
 #include "engine/offer/calendar_years.h"
@@ -7,7 +9,6 @@
 #include "engine/offer/input_checks.h"
 #include "engine/offer/payments_in_time.h"
 #include "engine/offer/terms.h"
-#include "engine/offer/timed_payments.h"
 
 namespace offer {
 
@@ -57,9 +58,12 @@ KeyFigures Figures(const Costs& costs, const ExactLoan& loan, const Offer& offer
     const std::int32_t m = loan.termsPerYear;
     const long double i = static_cast<long double>(loan.nominalRate) / kMillionthsPerWhole / m;
     figures.borrowingRate = (xmath::Exp(m * xmath::Ln(1 + i)) - 1) * 100;
-    figures.annualCost =
-        AnnualRateOfPayments(figures.proceeds / 100.0L, PaymentsInTime(offer.terms, m, monthly)) *
-        100;
+    const std::vector<TimedPayment> payments = PaymentsInTime(offer.terms, m, monthly);
+    // Checked inputs leave a provenu above 0 and payments above it, so the
+    // solver has a root; its absence would be a rate beyond every number.
+    figures.annualCost = YearlyRateOfPayments(payments, figures.proceeds / 100.0L)
+                             .value_or(std::numeric_limits<long double>::infinity()) *
+                         100;
     figures.annualCostTooLarge = !(figures.annualCost <= kLargestShownRate);
 
     figures.firstPayment = offer.terms.front().payment;

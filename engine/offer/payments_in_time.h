@@ -1,12 +1,12 @@
 // The adapter between the loan offer and the ÅOP solver: every ydelse as an
-// amount at its time in years, as the solver of timed payments takes them.
+// amount at its time in years, as the ÅOP solver takes them.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "engine/offer/offer.h"
-#include "engine/offer/timed_payments.h"
+#include "engine/annual_cost.h"
 
 namespace offer {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/offer/calendar_years.h"
+#include "engine/annual_cost.h"
 #include "engine/offer/offer.h"
 #include "engine/offer/payments_in_time.h"
 #include "engine/offer/terms.h"
-#include "engine/offer/timed_payments.h"
 
 namespace {
 
@@ -357,14 +357,14 @@ TEST(OfferRates, PaidMonthlyEachTermIsThreeMonthsEndingAtItsDate) {
     terms[0].payment = 100;  // 1.00 kr: 0.33 + 0.33 + 0.34
     terms[1].number = 2;
     terms[1].payment = 5;  // 0.05 kr: a third is 1.67 øre, so 0.02 + 0.02 + 0.01
-    const std::vector<offer::TimedPayment> monthly = offer::PaymentsInTime(terms, 4, true);
+    const std::vector<TimedPayment> monthly = offer::PaymentsInTime(terms, 4, true);
     ASSERT_EQ(monthly.size(), 6u);
     const long double amounts[] = {0.33L, 0.33L, 0.34L, 0.02L, 0.02L, 0.01L};
     for (std::size_t k = 0; k < monthly.size(); ++k) {
         EXPECT_NEAR(monthly[k].amount, amounts[k], 1e-15L) << "month " << k + 1;
         EXPECT_NEAR(monthly[k].years, (k + 1) / 12.0L, 1e-18L) << "month " << k + 1;
     }
-    const std::vector<offer::TimedPayment> quarterly = offer::PaymentsInTime(terms, 4, false);
+    const std::vector<TimedPayment> quarterly = offer::PaymentsInTime(terms, 4, false);
     ASSERT_EQ(quarterly.size(), 2u);
     EXPECT_EQ(quarterly[1].years, 0.5L);
     EXPECT_NEAR(quarterly[1].amount, 0.05L, 1e-15L);
@@ -378,12 +378,12 @@ TEST(OfferRates, WithoutCostsTheAopOfABankLoanIsItsDebitorrente) {
     EXPECT_NEAR(f.annualCost, f.borrowingRate, 1e-3);
 }
 
-// The stand-in solver against the present value of its own payments, summed
+// The ÅOP solver on loan-shaped payment lists against their present value, summed
 // in binary128: at the rate it returns, they are worth what was paid out.
 TEST(OfferRates, PaymentsAtTheAopAreWorthTheProvenu) {
     std::mt19937_64 random(2026);
     for (int loan = 0; loan < 50; ++loan) {
-        std::vector<offer::TimedPayment> payments;
+        std::vector<TimedPayment> payments;
         const int count = std::uniform_int_distribution<int>(1, 1440)(random);
         const int perYear = std::vector<int>{1, 2, 4, 12}[random() % 4];
         long double total = 0;
@@ -397,9 +397,9 @@ TEST(OfferRates, PaymentsAtTheAopAreWorthTheProvenu) {
         total += 1;
         const long double paidOut =
             total * std::uniform_real_distribution<double>(0.05, 1.2)(random);
-        const long double x = offer::AnnualRateOfPayments(paidOut, payments);
+        const long double x = *YearlyRateOfPayments(payments, paidOut);
         __float128 presentValue = 0;
-        for (const offer::TimedPayment& p : payments) {
+        for (const TimedPayment& p : payments) {
             presentValue += static_cast<__float128>(p.amount) *
                             static_cast<__float128>(std::pow(1 + x, -p.years));
         }
