@@ -145,25 +145,40 @@ constexpr Pair kPowersOfTwo[] = {
     {0x1.fa7c1819e90d82eap+0L, -0x1.eb03169b387c47f4p-65L},
 };
 
-// e^x as a pair, for |x| below about 11357: x = (64 m + j) ln 2 / 64 + t with
-// |t| <= ln 2 / 128, so e^x = 2^m 2^(j/64) (1 + q), q = e^t - 1 from its
-// Taylor series to t^12 (within 2^-115 of q there).
-Pair ExpPair(long double x) {
-    const long double n = std::floor(x * kInverseStep + 0.5L);
-    // x - n part1 is exact: the two are within a factor of two of each other.
-    Pair t = TwoSum(x - n * kStepPart1, -(n * kStepPart2));
-    t = FastTwoSum(t.hi, t.lo - n * kStepPart3);
-
+// e^t - 1 for |t| <= ln 2 / 128, from its Taylor series to t^12 (within
+// 2^-115 of it, relative).
+Pair ExpMinusOne(Pair t) {
     long double tail = kSmallInverseFactorial[6];
     for (int k = 5; k >= 0; --k) tail = tail * t.hi + kSmallInverseFactorial[k];
     Pair series = Add(Multiply({tail, 0}, t), kInverseFactorial[4]);
     for (int k = 3; k >= 0; --k) series = Add(Multiply(series, t), kInverseFactorial[k]);
-    const Pair q = Multiply(series, t);
+    return Multiply(series, t);
+}
+
+// e^x = 2^exponent (hi + lo).
+struct ScaledPair {
+    Pair mantissa;
+    int exponent;
+};
+
+// e^x for |x| below about 11357: x = (64 m + j) ln 2 / 64 + t with
+// |t| <= ln 2 / 128, so e^x = 2^m 2^(j/64) (1 + q), q = e^t - 1.
+ScaledPair ExpParts(long double x) {
+    const long double n = std::floor(x * kInverseStep + 0.5L);
+    // x - n part1 is exact: the two are within a factor of two of each other.
+    Pair t = TwoSum(x - n * kStepPart1, -(n * kStepPart2));
+    t = FastTwoSum(t.hi, t.lo - n * kStepPart3);
+    const Pair q = ExpMinusOne(t);
 
     const auto whole = static_cast<long long>(n);
     const auto j = static_cast<int>(whole & 63);
     const Pair power = kPowersOfTwo[j];
-    return Scale(Add(power, Multiply(power, q)), static_cast<int>((whole - j) / 64));
+    return {Add(power, Multiply(power, q)), static_cast<int>((whole - j) / 64)};
+}
+
+Pair ExpPair(long double x) {
+    const ScaledPair e = ExpParts(x);
+    return Scale(e.mantissa, e.exponent);
 }
 
 // ln m for m in [sqrt(1/2), sqrt(2)) to about 64 bits, from the series of
@@ -179,6 +194,15 @@ long double LnStart(long double m) {
     return 2 * s * (1 + sum);
 }
 
+// m e^-l0 - 1 for l0 near ln m. Where l0 is small it is taken as
+// (m - 1) + m (e^-l0 - 1): m - 1 is exact and the rest keeps its relative
+// precision, where a pair for e^-l0 itself, near 1, would carry it only to
+// 2^-128 however small ln m is.
+Pair Residual(long double m, long double l0) {
+    if (std::fabs(l0) < 0x1p-8L) return Add({m - 1, 0}, Multiply({m, 0}, ExpMinusOne({-l0, 0})));
+    return Add(Multiply({m, 0}, ExpPair(-l0)), {-1.0L, 0});
+}
+
 }  // namespace
 
 long double Exp(long double x) {
@@ -187,8 +211,10 @@ long double Exp(long double x) {
     if (std::isnan(x)) return x;
     if (x > kOverflow) return std::numeric_limits<long double>::infinity();
     if (x < kUnderflow) return 0;
-    const Pair e = ExpPair(x);
-    return e.hi + e.lo;
+    // Rounded before it is scaled: near the bottom of the normal range a
+    // scaled low part would be subnormal and lose bits.
+    const ScaledPair e = ExpParts(x);
+    return std::ldexp(e.mantissa.hi + e.mantissa.lo, e.exponent);
 }
 
 long double Ln(long double x) {
@@ -204,8 +230,7 @@ long double Ln(long double x) {
     }
     // ln m = l0 + ln(1 + c), c = m e^-l0 - 1, tiny; ln(1 + c) = c - c^2/2 to 2^-190.
     const long double l0 = LnStart(m);
-    const Pair product = Multiply({m, 0}, ExpPair(-l0));
-    const Pair c = Add(product, {-1.0L, 0});
+    const Pair c = Residual(m, l0);
     const Pair lnM = Add({l0, 0}, {c.hi, c.lo - c.hi * c.hi / 2});
 
     const long double e = static_cast<long double>(exponent);
