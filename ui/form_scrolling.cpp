@@ -23,8 +23,8 @@ FormScrolling::FormScrolling(QScrollArea* area) : QObject(area), area_(area) {
         bool right;
     } pageKeys[] = {{Qt::ALT | Qt::Key_PageDown, true}, {Qt::ALT | Qt::Key_PageUp, false}};
     for (const auto& [key, right] : pageKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(key), area, nullptr, nullptr,
-                                       Qt::WidgetWithChildrenShortcut);
+        auto* shortcut = new QShortcut(QKeySequence(key), area);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);  // from any control of the form
         connect(shortcut, &QShortcut::activated, this,
                 [this, right = right] { ScrollPage(right); });
     }
