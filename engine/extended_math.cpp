@@ -145,10 +145,17 @@ constexpr Pair kPowersOfTwo[] = {
     {0x1.fa7c1819e90d82eap+0L, -0x1.eb03169b387c47f4p-65L},
 };
 
-// e^x as a pair, for |x| below about 11357: x = (64 m + j) ln 2 / 64 + t with
-// |t| <= ln 2 / 128, so e^x = 2^m 2^(j/64) (1 + q), q = e^t - 1 from its
-// Taylor series to t^12 (within 2^-115 of q there).
-Pair ExpPair(long double x) {
+// e^x = 2^exponent 2^(j/64) (1 + q), with 2^(j/64), the power, as a pair.
+struct ExpParts {
+    Pair power;
+    Pair q;
+    int exponent;
+};
+
+// For |x| below about 11357: x = (64 m + j) ln 2 / 64 + t with
+// |t| <= ln 2 / 128, q = e^t - 1 from its Taylor series to t^12 (within
+// 2^-115 of q, relative).
+ExpParts SplitExp(long double x) {
     const long double n = std::floor(x * kInverseStep + 0.5L);
     // x - n part1 is exact: the two are within a factor of two of each other.
     Pair t = TwoSum(x - n * kStepPart1, -(n * kStepPart2));
@@ -158,16 +165,17 @@ Pair ExpPair(long double x) {
     for (int k = 5; k >= 0; --k) tail = tail * t.hi + kSmallInverseFactorial[k];
     Pair series = Add(Multiply({tail, 0}, t), kInverseFactorial[4]);
     for (int k = 3; k >= 0; --k) series = Add(Multiply(series, t), kInverseFactorial[k]);
-    const Pair q = Multiply(series, t);
 
     const auto whole = static_cast<long long>(n);
     const auto j = static_cast<int>(whole & 63);
-    const Pair power = kPowersOfTwo[j];
-    return Scale(Add(power, Multiply(power, q)), static_cast<int>((whole - j) / 64));
+    return {kPowersOfTwo[j], Multiply(series, t), static_cast<int>((whole - j) / 64)};
 }
 
+// 2^(j/64) (1 + q), e^x without its power of two.
+Pair Unscaled(const ExpParts& e) { return Add(e.power, Multiply(e.power, e.q)); }
+
 // ln m for m in [sqrt(1/2), sqrt(2)) to about 64 bits, from the series of
-// 2 atanh((m - 1) / (m + 1)); one Newton step on ExpPair then doubles that.
+// 2 atanh((m - 1) / (m + 1)); one Newton step on e^x then doubles that.
 long double LnStart(long double m) {
     constexpr long double kInverseOdd[] = {1.0L / 3,  1.0L / 5,  1.0L / 7,  1.0L / 9,  1.0L / 11,
                                            1.0L / 13, 1.0L / 15, 1.0L / 17, 1.0L / 19, 1.0L / 21,
@@ -179,6 +187,16 @@ long double LnStart(long double m) {
     return 2 * s * (1 + sum);
 }
 
+// m e^-l0 - 1 for l0 near ln m. Where l0 is small, e^-l0 = 1 + q and this is
+// taken as (m - 1) + m q: m - 1 is exact and m q keeps its relative
+// precision, where the pair 1 + q would carry it only to 2^-128 however small
+// ln m is.
+Pair Residual(long double m, long double l0) {
+    const ExpParts e = SplitExp(-l0);
+    if (std::fabs(l0) < 0x1p-8L) return Add({m - 1, 0}, Multiply({m, 0}, e.q));
+    return Add(Multiply({m, 0}, Scale(Unscaled(e), e.exponent)), {-1.0L, 0});
+}
+
 }  // namespace
 
 long double Exp(long double x) {
@@ -187,8 +205,11 @@ long double Exp(long double x) {
     if (std::isnan(x)) return x;
     if (x > kOverflow) return std::numeric_limits<long double>::infinity();
     if (x < kUnderflow) return 0;
-    const Pair e = ExpPair(x);
-    return e.hi + e.lo;
+    // Rounded before it is scaled: near the bottom of the normal range a
+    // scaled low part would be subnormal and lose bits.
+    const ExpParts e = SplitExp(x);
+    const Pair unscaled = Unscaled(e);
+    return std::ldexp(unscaled.hi + unscaled.lo, e.exponent);
 }
 
 long double Ln(long double x) {
@@ -204,8 +225,7 @@ long double Ln(long double x) {
     }
     // ln m = l0 + ln(1 + c), c = m e^-l0 - 1, tiny; ln(1 + c) = c - c^2/2 to 2^-190.
     const long double l0 = LnStart(m);
-    const Pair product = Multiply({m, 0}, ExpPair(-l0));
-    const Pair c = Add(product, {-1.0L, 0});
+    const Pair c = Residual(m, l0);
     const Pair lnM = Add({l0, 0}, {c.hi, c.lo - c.hi * c.hi / 2});
 
     const long double e = static_cast<long double>(exponent);

@@ -11,6 +11,7 @@
 #include "engine/text_util.h"
 #include "output/report_actions.h"
 #include "ui/fonts.h"
+#include "ui/form_scrolling.h"
 #include "ui/number_keys.h"
 #include "ui/pictures.h"
 #include "ui/result_notice.h"
@@ -44,6 +45,7 @@ TForm4::TForm4(Calculator& calc, ReportActions& report, QWidget* clientArea)
       notice_(new ResultNotice(this)) {
     ui_->setupUi(this);
     move(0, 0);
+    scrolling_ = new FormScrolling(ui_->ScrollBox);
 
     // The form is grey like a dialog even though the main window is white.
     QPalette colours = palette();
@@ -172,6 +174,7 @@ void TForm4::SetSummary(Summary line, const std::string& caption) {
     label->adjustSize();
     label->show();
     FitScrollRange();
+    scrolling_->BringIntoView(label);  // a solve's outcome, on a small screen too
 }
 
 void TForm4::HideSummary(Summary line) {

@@ -10,6 +10,7 @@
 
 #include "engine/calculator.h"
 
+class FormScrolling;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -96,6 +97,7 @@ private:
     Calculator& calc_;
     ReportActions& report_;
     ResultNotice* notice_;
+    FormScrolling* scrolling_ = nullptr;
     bool shownBefore_ = false;
     // The box that holds the focus and whose exit handling has not run yet.
     int exitOwedBy_ = 0;

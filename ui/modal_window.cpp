@@ -1,7 +1,6 @@
 #include "ui/modal_window.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -32,12 +31,4 @@ void TModalWindow::changeEvent(QEvent* event) {
         activatePending_ = false;
         FormActivate();
     }
-}
-
-void TModalWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

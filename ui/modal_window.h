@@ -2,6 +2,8 @@
 // activates itself when shown (a window manager would do it; without one
 // nobody does), runs its FormActivate once per opening when it becomes the
 // active window, and hands the activation back to its owner when it closes.
+// Esc closes it as its close box does (QDialog's own key handling); a window
+// with a cancel button presses that instead.
 #pragma once
 
 #include <QDialog>
@@ -17,8 +19,6 @@ protected:
     virtual void FormActivate() {}
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Esc closes only a window with a cancel button, which handles it itself.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool activatePending_ = false;

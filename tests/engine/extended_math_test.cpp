@@ -70,4 +70,43 @@ TEST(ExtendedMath, CorrectlyRoundedAgainstQuadruplePrecision) {
     EXPECT_LE(undecided, 2);
 }
 
+// Arguments no loan reaches, where a shortcut would show: x just below 1,
+// where ln x = -(2^j + 1) 2^-64 - ... lies 2^-(j+2) of a unit in the last
+// place from a halfway point; random x within 2^-7 of 1; and e^x at the
+// bottom of the normal range, where a low part scaled by itself is subnormal.
+TEST(ExtendedMath, CorrectlyRoundedNearOneAndAtTheBottomOfTheNormalRange) {
+    for (int j = 0; j <= 62; ++j) {
+        for (const long double x :
+             {1 - (std::ldexp(1.0L, j) + 1) * 0x1p-64L, 1 + (std::ldexp(1.0L, j) + 1) * 0x1p-63L}) {
+            long double expected = 0;
+            if (NearestExtended(logq(static_cast<__float128>(x)), expected)) {
+                EXPECT_EQ(xmath::Ln(x), expected) << "ln(1 " << (x < 1 ? '-' : '+') << " (2^" << j
+                                                  << " + 1) 2^" << (x < 1 ? -64 : -63) << ")";
+            }
+        }
+    }
+
+    std::mt19937_64 random(20261218);
+    int undecided = 0;
+    for (int i = 0; i < 100000; ++i) {
+        // 1 - k 2^-64 or 1 + k 2^-63 with k of 16 to 56 bits (with fewer, ln x
+        // lies so near a halfway point that quadruple precision cannot tell).
+        const auto k = static_cast<long double>((random() | 1ull << 55) >> (random() % 41));
+        const long double y = i % 2 == 0 ? 1 - k * 0x1p-64L : 1 + k * 0x1p-63L;
+        long double expected = 0;
+        if (NearestExtended(logq(static_cast<__float128>(y)), expected))
+            ASSERT_EQ(xmath::Ln(y), expected) << "ln(1 + " << static_cast<double>(y - 1) << ")";
+        else
+            ++undecided;
+
+        // Normal results: ln of the smallest normal is about -11355.14.
+        const long double x = -11355.1L + static_cast<long double>(random() % 1000000) * 15e-6L;
+        if (NearestExtended(expq(static_cast<__float128>(x)), expected))
+            ASSERT_EQ(xmath::Exp(x), expected) << "e^" << static_cast<double>(x);
+        else
+            ++undecided;
+    }
+    EXPECT_LE(undecided, 2);
+}
+
 }  // namespace

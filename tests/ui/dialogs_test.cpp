@@ -27,7 +27,8 @@ private slots:
     void ownerIsActiveAgainWithItsFocus();
 
     void guideShowsTheSameSevenLinesEveryTime();
-    void escLeavesGuideAndAboutBoxOpen();
+    void escClosesGuideAndAboutBox_data();
+    void escClosesGuideAndAboutBox();
 
     void aboutBoxTexts();
     void smallWindowFrames();
@@ -239,22 +240,37 @@ void DialogsTest::guideShowsTheSameSevenLinesEveryTime() {
     }
 }
 
-// Neither window has a cancel button: Esc leaves it open, its OK button closes it.
-void DialogsTest::escLeavesGuideAndAboutBoxOpen() {
+// Neither window has a cancel button: Esc closes it as its close box does,
+// wherever the focus is, and the owner is active again.
+void DialogsTest::escClosesGuideAndAboutBox_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("guide, focus on OK") << "guide"
+                                        << "OKBtn";
+    QTest::newRow("guide, focus in its text") << "guide"
+                                              << "Memo1";
+    QTest::newRow("about box, focus on OK") << "about"
+                                            << "OKButton";
+}
+
+void DialogsTest::escClosesGuideAndAboutBox() {
+    QFETCH(QString, window);
+    QFETCH(QString, focus);
     Calculator calc;
     TForm5 guide(calc, owner_);
     TAboutBox about(owner_);
-    const std::pair<QDialog*, const char*> windows[] = {{&guide, "OKBtn"}, {&about, "OKButton"}};
-    for (const auto& [dialog, okName] : windows) {
-        const char* name = dialog->metaObject()->className();
-        const bool closed = ExecWith(*dialog, [&] {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            QTest::keyClick(dialog, Qt::Key_Escape);
-            QVERIFY2(dialog->isVisible(), name);
-            Button(*dialog, okName)->click();
+    QDialog& dialog = window == "guide" ? static_cast<QDialog&>(guide) : about;
+    for (int opening = 1; opening <= 2; ++opening) {
+        const bool closed = ExecWith(dialog, [&] {
+            auto* control = dialog.findChild<QWidget*>(focus);
+            control->setFocus();
+            QCOMPARE(QApplication::focusWidget(), control);
+            QTest::keyClick(control, Qt::Key_Escape);
         });
-        QVERIFY2(closed, name);
-        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY2(closed, qPrintable(QString("opening %1").arg(opening)));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(QApplication::activeWindow(), owner_);
+        QCOMPARE(QApplication::focusWidget(), ownerEdit_);
     }
 }
 

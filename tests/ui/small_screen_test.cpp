@@ -62,6 +62,9 @@ private slots:
 
     void screenIsTheSmallestPromised();
     void summaryLinesCanBeScrolledIntoView();
+    void summaryLinesComeIntoViewAfterEachSolve();
+    void altPageKeysScrollTheForm();
+    void programFocusMovesBringTheBoxIntoView();
     void everyControlCanBeBroughtIntoView();
     void smallWindowsOpenWithinTheScreen_data();
     void smallWindowsOpenWithinTheScreen();
@@ -73,6 +76,9 @@ private:
     QAction* Action(const char* name) { return program_->Form1.findChild<QAction*>(name); }
     // 1 % per term, 12 payments of 888.49: the principal and the summary lines.
     void ComputePrincipal();
+    QScrollBar* FormScrollBar() {
+        return ScrollAreaAround(Form().findChild<QLabel*>("Label7"))->horizontalScrollBar();
+    }
 
     MessageBoxProblems boxes_;
     std::unique_ptr<Program> program_;
@@ -106,21 +112,82 @@ void SmallScreenTest::summaryLinesCanBeScrolledIntoView() {
     auto* aop = Form().findChild<QLabel*>("Label7");
     QVERIFY(aop->isVisible());
     QVERIFY(aop->text().startsWith(QStringLiteral("ÅOP: Årlig Omkostning i Procent: ")));
+    QScrollArea* scroller = ScrollAreaAround(aop);
+    QVERIFY2(scroller, "nothing scrolls the form");
+    QScrollBar* bar = scroller->horizontalScrollBar();
+    QTRY_VERIFY(WhollyShown(*aop));  // the solve brought it into view
+    bar->setValue(0);                // and the user scrolled back
 #ifdef Q_OS_WIN
     if (WhollyShown(*aop)) QSKIP("In the font Qt gives it on Windows the line fits in 640 pixels");
 #endif
     QVERIFY2(!WhollyShown(*aop), "the line fits without scrolling: the test shows nothing");
-
-    QScrollArea* scroller = ScrollAreaAround(aop);
-    QVERIFY2(scroller, "nothing scrolls the form");
-    QScrollBar* bar = scroller->horizontalScrollBar();
-    QTRY_VERIFY(bar->isVisible());
+    QVERIFY(bar->isVisible());
     // A click into the bar right of its handle scrolls a page: to the end.
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 20, bar->height() / 2));
     QCOMPARE(bar->value(), bar->maximum());
     for (const char* name : {"Label7", "Label8", "Label9"}) {
         QVERIFY2(WhollyShown(*Form().findChild<QLabel*>(name)), name);
     }
+}
+
+// After a solve the summary lines come into view by themselves, the focused
+// box staying in view, however the user had scrolled the form before: after
+// the first solve and after a new payment.
+void SmallScreenTest::summaryLinesComeIntoViewAfterEachSolve() {
+    const auto inView = [this](const char* when) {
+        for (const char* name : {"Label7", "Label8", "Label9"}) {
+            QTRY_VERIFY2(WhollyShown(*Form().findChild<QLabel*>(name)),
+                         qPrintable(QString("%1 %2").arg(name, when)));
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && Form().isAncestorOf(focus));
+        QVERIFY2(WhollyShown(*focus), qPrintable(QString("%1 %2").arg(focus->objectName(), when)));
+    };
+    FormScrollBar()->setValue(0);
+    ComputePrincipal();
+    inView("after the first solve");
+
+    FormScrollBar()->setValue(0);
+    QVERIFY(!WhollyShown(*Form().findChild<QLabel*>("Label7")));
+    auto* payment = Form().findChild<QLineEdit*>("Edit3");
+    QTest::mouseClick(payment, Qt::LeftButton);
+    payment->selectAll();
+    EnterEach({"900"});
+    QCOMPARE(Form().findChild<QLineEdit*>("Edit4")->text(), QStringLiteral("10129.57"));
+    inView("after a new payment");
+}
+
+// Alt+PageUp and Alt+PageDown scroll the form a page left and right from
+// whatever control has the focus, which stays there.
+void SmallScreenTest::altPageKeysScrollTheForm() {
+    ComputePrincipal();
+    auto* aop = Form().findChild<QLabel*>("Label7");
+    QTRY_VERIFY(WhollyShown(*aop));
+    QScrollBar* bar = FormScrollBar();
+    QCOMPARE(bar->value(), bar->maximum());
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus, Qt::Key_PageUp, Qt::AltModifier);
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(!WhollyShown(*aop));
+    QTest::keyClick(focus, Qt::Key_PageDown, Qt::AltModifier);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(WhollyShown(*aop));
+    QCOMPARE(QApplication::focusWidget(), focus);
+}
+
+// Qt scrolls to the control Tab moves to; the program's own focus moves, such
+// as Enter's to the next box, scroll too. The form is made narrower than the
+// screen, so that the boxes can be out of view.
+void SmallScreenTest::programFocusMovesBringTheBoxIntoView() {
+    Form().resize(300, Form().height());
+    QScrollBar* bar = FormScrollBar();
+    QTRY_VERIFY(bar->maximum() > 300);
+    bar->setValue(bar->maximum());
+    auto* count = Form().findChild<QLineEdit*>("Edit2");
+    QVERIFY(!WhollyShown(*count));
+    EnterEach({"1"});
+    QCOMPARE(QApplication::focusWidget(), count);
+    QVERIFY(WhollyShown(*count));
 }
 
 // Whatever the form shows fits on the screen once scrolled to it.

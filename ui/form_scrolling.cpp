@@ -1,0 +1,64 @@
+#include "ui/form_scrolling.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+
+// Room kept beside a control brought into view: the form's panels keep as
+// much beyond their last control.
+constexpr int kMargin = 8;
+
+}  // namespace
+
+FormScrolling::FormScrolling(QScrollArea* area) : QObject(area), area_(area) {
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    const struct {
+        QKeyCombination key;
+        bool right;
+    } pageKeys[] = {{Qt::ALT | Qt::Key_PageDown, true}, {Qt::ALT | Qt::Key_PageUp, false}};
+    for (const auto& [key, right] : pageKeys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), area);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);  // from any control of the form
+        connect(shortcut, &QShortcut::activated, this,
+                [this, right = right] { ScrollPage(right); });
+    }
+}
+
+void FormScrolling::BringIntoView(QWidget* control) {
+    if (pending_.isEmpty()) QTimer::singleShot(0, this, &FormScrolling::BringPendingIntoView);
+    pending_.append(control);
+}
+
+// The caret of a box, the whole of any other control (QScrollArea's rule).
+// The area is only compared with until the focus is found inside it: while
+// the area is destroyed the focus may still move.
+void FormScrolling::FocusChanged(QWidget* now) {
+    for (QWidget* inside = now; inside; inside = inside->parentWidget()) {
+        if (inside == area_) {
+            area_->ensureWidgetVisible(now);
+            return;
+        }
+    }
+}
+
+void FormScrolling::ScrollPage(bool right) {
+    area_->horizontalScrollBar()->triggerAction(right ? QAbstractSlider::SliderPageStepAdd
+                                                      : QAbstractSlider::SliderPageStepSub);
+}
+
+// The controls' new sizes reach the scroll range through posted layout
+// requests; those are handled first.
+void FormScrolling::BringPendingIntoView() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QWidget* focus = QApplication::focusWidget()) FocusChanged(focus);
+    for (const QPointer<QWidget>& control : std::as_const(pending_)) {
+        if (control && control->isVisible()) area_->ensureWidgetVisible(control, kMargin, kMargin);
+    }
+    pending_.clear();
+}
