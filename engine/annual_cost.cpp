@@ -57,6 +57,7 @@ std::vector<EqualPayments> Runs(std::span<const TimedPayment> payments) {
 // The sum of e^(-j h) over j = 0..count-1: (1 - e^(-count h)) / (1 - e^(-h)),
 // with expm1 so that a small h loses nothing to cancellation.
 long double DiscountSum(std::int64_t count, long double h) {
+    if (count == 1) return 1;
     if (h == 0) return static_cast<long double>(count);
     return expm1l(-static_cast<long double>(count) * h) / expm1l(-h);
 }
@@ -64,10 +65,26 @@ long double DiscountSum(std::int64_t count, long double h) {
 // The sum of a e^(-u t) over every payment. For u > 0 every factor is 1 or
 // less, for u < 0 1 or more, so nothing meets 0 times infinity: a sum too
 // large for the format is +inf, which still has the right sign below.
+//
+// Runs that start a common gap apart, as the single terms or months of a loan
+// with bidrag do, share one exponential: each start's discount is the one
+// before times the gap's, so a list of n such payments costs one expl, not n.
 long double PresentValue(const std::vector<EqualPayments>& runs, long double u) {
     long double sum = 0;
-    for (const EqualPayments& run : runs)
-        sum += run.amount * expl(-u * run.start) * DiscountSum(run.count, u * run.spacing);
+    long double before = 0;
+    long double gap = -1;
+    long double gapDiscount = 1;
+    long double discount = 1;
+    for (const EqualPayments& run : runs) {
+        const long double step = run.start - before;
+        if (fabsl(step - gap) > kRunTolerance * run.start) {
+            gap = step;
+            gapDiscount = expl(-u * gap);
+        }
+        discount *= gapDiscount;
+        before = run.start;
+        sum += run.amount * discount * DiscountSum(run.count, u * run.spacing);
+    }
     return sum;
 }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/offer/offer.h"
 #include "engine/annual_cost.h"
+#include "engine/offer/offer.h"
 
 namespace offer {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/offer/calendar_years.h"
 #include "engine/annual_cost.h"
+#include "engine/offer/calendar_years.h"
 #include "engine/offer/offer.h"
 #include "engine/offer/payments_in_time.h"
 #include "engine/offer/terms.h"
