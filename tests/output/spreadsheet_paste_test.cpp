@@ -196,7 +196,7 @@ void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
         freelocale(available);
     }
     const Report report = LoanReport();
-    QVERIFY(report.table);
+    QCOMPARE(report.tables.size(), 1u);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString html = dir.filePath("copied.html");
@@ -235,7 +235,7 @@ void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
         const QList<SheetRow> sheet =
             ReadSheet(dir.filePath(kLocales[i].name + QString("/copied.fods")));
         QVERIFY2(!sheet.isEmpty(), kLocales[i].name);
-        arrivals[i] = ReadArrival(sheet, *report.table, kLocales[i].decimalSeparator);
+        arrivals[i] = ReadArrival(sheet, report.tables.front(), kLocales[i].decimalSeparator);
         qInfo(
             "%s: %d of %d number cells arrive as numbers equal to their text, %d of them shown "
             "with its digits",
