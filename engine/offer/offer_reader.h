@@ -11,13 +11,20 @@
 
 namespace offer {
 
+// The decimals each kind of box takes: amounts to the øre, rates and the kurs
+// to six decimals, whole years and counts none.
+inline constexpr std::int32_t kAmountDecimals = 2;
+inline constexpr std::int32_t kRateDecimals = 6;
+inline constexpr std::int32_t kWholeDecimals = 0;
+
 // The value of `text` when it is digits with at most one decimal point (or
 // comma) and at most `decimals` digits after it; nothing otherwise, and for
 // an empty text.
 std::optional<long double> ReadOfferNumber(const std::string& text, std::int32_t decimals);
 
-// A typed date as "d.m.yyyy", "dd.mm.yyyy" or "d-m-yyyy"; nothing unless it
-// is a real date.
+// A typed date as day, month and four-digit year, separated by "." (as
+// DateText writes it), "-" or "/": "1.4.2027", "01-04-2027"; nothing unless
+// it is a real date in the years 1900 .. 2200.
 std::optional<Date> ReadOfferDate(const std::string& text);
 
 }  // namespace offer

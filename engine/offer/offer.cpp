@@ -1,0 +1,152 @@
+#include "engine/offer/offer.h"
+
+#include "engine/annual_cost.h"
+#include "engine/extended_math.h"
+#include "engine/offer/calendar_years.h"
+#include "engine/offer/exact.h"
+#include "engine/offer/input_checks.h"
+#include "engine/offer/terms.h"
+#include "engine/offer/timed_payments.h"
+
+namespace offer {
+
+namespace {
+
+// The tinglysningsafgift's percentage part is rounded up to whole 100 kr.
+constexpr Oere kRegistrationStep = 10'000;
+
+struct Costs {
+    Oere marketValue = 0;
+    Oere brokerage = 0;
+    Oere fees = 0;
+    Oere registration = 0;
+    Oere proceeds = 0;
+};
+
+Costs PayoutCosts(const OfferInputs& in, Oere principal) {
+    Costs costs;
+    // Kurs is a percentage of the hovedstol.
+    costs.marketValue = PartOf(principal, ToMillionths(in.kurs));
+    costs.brokerage =
+        RoundedQuotient(static_cast<__int128>(costs.marketValue) * ToMillionths(in.brokerage),
+                        static_cast<__int128>(kMillionthsPerWhole) * 100) *
+        100;
+    costs.fees = ToOere(in.fees);
+    if (in.registration) {
+        const Oere part =
+            QuotientUp(static_cast<__int128>(principal) * ToMillionths(in.registrationRate),
+                       static_cast<__int128>(kMillionthsPerWhole) * kRegistrationStep);
+        costs.registration = ToOere(in.registrationFee) + part * kRegistrationStep;
+    }
+    costs.proceeds = costs.marketValue - costs.brokerage - costs.fees - costs.registration;
+    return costs;
+}
+
+// Every ydelse at its time in years: term j at j / m, or, paid monthly, the
+// three months of term j at (3j - 2) / 12, (3j - 1) / 12 and 3j / 12, the
+// first two with a third of the ydelse each and the last with the rest.
+std::vector<TimedPayment> PaymentsInTime(const std::vector<Term>& terms, std::int32_t m,
+                                         bool monthly) {
+    std::vector<TimedPayment> payments;
+    payments.reserve(terms.size() * (monthly ? 3 : 1));
+    for (const Term& term : terms) {
+        if (monthly) {
+            const Oere part = RoundedQuotient(term.payment, 3);
+            const std::int32_t lastMonth = 3 * term.number;
+            payments.push_back({part / 100.0L, (lastMonth - 2) / 12.0L});
+            payments.push_back({part / 100.0L, (lastMonth - 1) / 12.0L});
+            payments.push_back({(term.payment - 2 * part) / 100.0L, lastMonth / 12.0L});
+        } else {
+            payments.push_back({term.payment / 100.0L, static_cast<long double>(term.number) / m});
+        }
+    }
+    return payments;
+}
+
+KeyFigures Figures(const Costs& costs, const ExactLoan& loan, const Offer& offer, bool monthly) {
+    KeyFigures figures;
+    figures.marketValue = costs.marketValue;
+    figures.brokerage = costs.brokerage;
+    figures.fees = costs.fees;
+    figures.registration = costs.registration;
+    figures.proceeds = costs.proceeds;
+    for (const Term& term : offer.terms) figures.totalRepaid += term.payment;
+    figures.creditCosts = figures.totalRepaid - figures.proceeds;
+
+    const std::int32_t m = loan.termsPerYear;
+    const long double i = static_cast<long double>(loan.nominalRate) / kMillionthsPerWhole / m;
+    figures.borrowingRate = (xmath::Exp(m * xmath::Ln(1 + i)) - 1) * 100;
+    figures.annualCost =
+        AnnualRateOfPayments(figures.proceeds / 100.0L, PaymentsInTime(offer.terms, m, monthly)) *
+        100;
+    figures.annualCostTooLarge = !(figures.annualCost <= kLargestShownRate);
+
+    figures.firstPayment = offer.terms.front().payment;
+    figures.firstPaymentWithRepayment = offer.terms[loan.yearsWithoutRepayment * m].payment;
+    const Year* monthYear = &offer.years.front();
+    for (const Year& year : offer.years) {
+        if (year.terms == m) {
+            monthYear = &year;
+            break;
+        }
+    }
+    figures.monthYear = monthYear->year;
+    figures.monthBeforeTax = monthYear->monthBeforeTax;
+    figures.monthAfterTax = monthYear->monthAfterTax;
+    return figures;
+}
+
+}  // namespace
+
+OfferInputs DefaultInputs(LoanKind kind, const Date& today) {
+    OfferInputs inputs;
+    if (kind == LoanKind::Bank) {
+        inputs.kind = LoanKind::Bank;
+        inputs.principal = 200'000;
+        inputs.nominalRate = 6;
+        inputs.years = 10;
+        inputs.termsPerYear = 12;
+        inputs.payMonthly = false;
+        inputs.kurs = 100;
+        inputs.brokerage = 0;
+        inputs.fees = 2'000;
+        inputs.registration = false;
+        inputs.contribution = 0;
+        inputs.contributionNoRepayment = 0;
+    }
+    inputs.firstTermDate = DefaultFirstTermDate(today, inputs.termsPerYear);
+    return inputs;
+}
+
+OfferOutcome ComputeOffer(const OfferInputs& in) {
+    OfferOutcome outcome;
+    outcome.problems = InputProblems(in);
+    if (!outcome.problems.empty()) return outcome;
+
+    const ExactLoan loan{ToOere(in.principal),
+                         ToMillionths(in.nominalRate),
+                         ToMillionths(in.contribution),
+                         ToMillionths(in.contributionNoRepayment),
+                         in.termsPerYear,
+                         in.years,
+                         in.yearsWithoutRepayment,
+                         in.firstTermDate};
+    const Costs costs = PayoutCosts(in, loan.principal);
+    if (costs.proceeds <= 0) {
+        outcome.problems.push_back(
+            {OfferField::Proceeds,
+             "Provenuet bliver 0 kr. eller mindre: kursværdien dækker ikke kurtage, gebyrer og "
+             "tinglysning."});
+        return outcome;
+    }
+
+    Offer offer;
+    offer.terms = BuildTerms(loan);
+    offer.years =
+        BuildYears(offer.terms, loan.termsPerYear, ToMillionths(in.taxShare), in.borrowers);
+    offer.figures = Figures(costs, loan, offer, in.payMonthly);
+    outcome.offer = std::move(offer);
+    return outcome;
+}
+
+}  // namespace offer
