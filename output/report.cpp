@@ -74,7 +74,8 @@ std::vector<CaptionPart> CaptionParts(const std::string& caption) {
         const std::size_t at = caption.find(part, searched);
         searched = at + part.size();
         const std::size_t begin = CharacterCount(caption.substr(0, at));
-        parts.push_back({std::move(part), begin, begin + CharacterCount(caption.substr(at, searched - at))});
+        parts.push_back(
+            {std::move(part), begin, begin + CharacterCount(caption.substr(at, searched - at))});
     }
     return parts;
 }
@@ -90,8 +91,9 @@ std::vector<std::string> ColumnHeaders(const std::string& caption1, const std::s
         if (upper != columns.end()) {
             upper->text += ' ' + lower.text;
         } else {
-            const auto after = std::find_if(columns.begin(), columns.end(),
-                                            [&](const CaptionPart& c) { return c.begin > lower.begin; });
+            const auto after =
+                std::find_if(columns.begin(), columns.end(),
+                             [&](const CaptionPart& c) { return c.begin > lower.begin; });
             columns.insert(after, std::move(lower));
         }
     }

@@ -16,10 +16,10 @@ struct ChartPart {
 };
 
 struct PartsChartSeries {
-    std::vector<ChartPart> parts;         // stacked from the bottom, in this order
-    std::string balanceName;              // "Restgæld"
-    std::vector<long double> balance;     // after each term, in kroner
-    std::vector<std::int32_t> terms;      // the term numbers, 1 .. n
+    std::vector<ChartPart> parts;      // stacked from the bottom, in this order
+    std::string balanceName;           // "Restgæld"
+    std::vector<long double> balance;  // after each term, in kroner
+    std::vector<std::int32_t> terms;   // the term numbers, 1 .. n
 };
 
 // Rente, bidrag and afdrag of every term, and the restgæld after it.

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QRadioButton>
 #include <algorithm>
 #include <numeric>
 #include <variant>
@@ -38,43 +39,46 @@ struct InputSpec {
     const char* name;         // the accessible name
     const char* description;  // the accessible description
     Member member;
-    std::int32_t decimals = 0;  // of a number
+    std::int32_t decimals = offer::kWholeDecimals;  // of a number
 };
 
 // In the order an offer lists them.
 const InputSpec kInputs[] = {
     {OfferField::Principal, "Hovedstol (kr):", "Hovedstol", "Lånets hovedstol i kroner.",
-     &OfferInputs::principal, 2},
+     &OfferInputs::principal, offer::kAmountDecimals},
     {OfferField::NominalRate, "Kuponrente (% om året):", "Kuponrente",
-     "Den nominelle rente i procent om året.", &OfferInputs::nominalRate, 6},
+     "Den nominelle rente i procent om året.", &OfferInputs::nominalRate, offer::kRateDecimals},
     {OfferField::Years, "Løbetid (år):", "Løbetid", "Hele år, fra 1 til 40.", &OfferInputs::years},
     {OfferField::TermsPerYear, "Terminer pr. år:", "Terminer pr. år",
      "1, 2, 4 eller 12. Et realkreditlån har 4.", &OfferInputs::termsPerYear},
     {OfferField::PayMonthly, "Betaling pr. måned (kun med 4 terminer)", "Betaling pr. måned",
      "Hver termins ydelse betales i tre månedlige dele.", &OfferInputs::payMonthly},
     {OfferField::Kurs, "Kurs:", "Kurs", "Kursen efter et eventuelt kursfradrag.",
-     &OfferInputs::kurs, 6},
+     &OfferInputs::kurs, offer::kRateDecimals},
     {OfferField::Brokerage, "Kurtage (% af kursværdien):", "Kurtage",
-     "Kurtagen i procent af kursværdien.", &OfferInputs::brokerage, 6},
+     "Kurtagen i procent af kursværdien.", &OfferInputs::brokerage, offer::kRateDecimals},
     {OfferField::Fees, "Gebyrer (kr):", "Gebyrer", "Alle faste gebyrer tilsammen, i kroner.",
-     &OfferInputs::fees, 2},
+     &OfferInputs::fees, offer::kAmountDecimals},
     {OfferField::RegistrationFee, "Tinglysning af pantebrev", "Tinglysning",
      "Tinglysningsafgift af et nyt pantebrev.", &OfferInputs::registration},
     {OfferField::RegistrationFee, "Tinglysning, fast afgift (kr):", "Tinglysning, fast afgift",
-     "Tinglysningsafgiftens faste del i kroner.", &OfferInputs::registrationFee, 2},
+     "Tinglysningsafgiftens faste del i kroner.", &OfferInputs::registrationFee,
+     offer::kAmountDecimals},
     {OfferField::RegistrationRate, "Tinglysning (% af hovedstolen):", "Tinglysning, procent",
-     "Tinglysningsafgiftens procent af hovedstolen.", &OfferInputs::registrationRate, 6},
+     "Tinglysningsafgiftens procent af hovedstolen.", &OfferInputs::registrationRate,
+     offer::kRateDecimals},
     {OfferField::Contribution, "Bidragssats (% om året):", "Bidragssats",
-     "Bidraget i procent om året af restgælden.", &OfferInputs::contribution, 6},
-    {OfferField::ContributionNoRepayment, "Bidragssats uden afdrag (% om året):",
-     "Bidragssats uden afdrag", "Bidraget i årene uden afdrag.",
-     &OfferInputs::contributionNoRepayment, 6},
+     "Bidraget i procent om året af restgælden.", &OfferInputs::contribution, offer::kRateDecimals},
+    {OfferField::ContributionNoRepayment,
+     "Bidragssats uden afdrag (% om året):", "Bidragssats uden afdrag",
+     "Bidraget i årene uden afdrag.", &OfferInputs::contributionNoRepayment, offer::kRateDecimals},
     {OfferField::YearsWithoutRepayment, "År uden afdrag:", "År uden afdrag",
      "Hele år fra lånets start.", &OfferInputs::yearsWithoutRepayment},
     {OfferField::FirstTermDate, "Første terminsdato (dd.mm.åååå):", "Første terminsdato",
      "Datoen for første termin, f.eks. 01.04.2027.", &OfferInputs::firstTermDate},
     {OfferField::TaxShare, "Skatteprocent (kommune- og kirkeskat):", "Skatteprocent",
-     "Kommune- og kirkeskat i procent, for rentefradragets værdi.", &OfferInputs::taxShare, 6},
+     "Kommune- og kirkeskat i procent, for rentefradragets værdi.", &OfferInputs::taxShare,
+     offer::kRateDecimals},
     {OfferField::Borrowers, "Antal låntagere (1 eller 2):", "Antal låntagere",
      "Grænsen på 50000 kr. for det højere rentefradrag gælder pr. person.",
      &OfferInputs::borrowers},
@@ -83,9 +87,18 @@ const InputSpec kInputs[] = {
 // The order in which a Danish offer shows its key figures, by the start of
 // each label.
 const char* const kFigureOrder[] = {
-    "Kursværdi",     "Kurtage",        "Tinglysning",  "Gebyrer",
-    "Provenu",       "Første ydelse før", "Første ydelse med", "Pr. måned før",
-    "Pr. måned efter", "Debitorrente", "ÅOP",          "Samlede kreditomkostninger",
+    "Kursværdi",
+    "Kurtage",
+    "Tinglysning",
+    "Gebyrer",
+    "Provenu",
+    "Første ydelse før",
+    "Første ydelse med",
+    "Pr. måned før",
+    "Pr. måned efter",
+    "Debitorrente",
+    "ÅOP",
+    "Samlede kreditomkostninger",
     "Samlet tilbagebetalingsbeløb",
 };
 
@@ -209,12 +222,15 @@ TLaanetilbud::TLaanetilbud(ReportActions& report, QWidget* owner)
     setFont(TextFont());
     BuildInputs();
     ChainTabOrder();
-    connect(ui_->Realkredit, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) ChooseKind(offer::LoanKind::Realkredit);
-    });
-    connect(ui_->Bank, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked) ChooseKind(offer::LoanKind::Bank);
-    });
+    for (QRadioButton* kind : {ui_->Realkredit, ui_->Bank}) {
+        // Tab reaches only the checked kind; the arrow keys choose the other.
+        kind->setFocusPolicy(kind->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        connect(kind, &QRadioButton::toggled, this, [this, kind](bool checked) {
+            kind->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+            if (checked)
+                ChooseKind(kind == ui_->Bank ? offer::LoanKind::Bank : offer::LoanKind::Realkredit);
+        });
+    }
     connect(ui_->CopyButton, &QPushButton::clicked, this, &TLaanetilbud::CopyClick);
     connect(ui_->PrintButton, &QPushButton::clicked, this, &TLaanetilbud::PrintClick);
     connect(ui_->ChartButton, &QPushButton::clicked, this, &TLaanetilbud::ChartClick);
@@ -254,9 +270,9 @@ void TLaanetilbud::BuildInputs() {
         QWidget* control = box.Control();
         control->setObjectName(QString::fromUtf8(spec.name));
         control->setAccessibleName(QString::fromUtf8(spec.name));
-        control->setAccessibleDescription(QString::fromUtf8(spec.description) +
-                                          (box.edit ? QStringLiteral(" Tryk Enter for at beregne.")
-                                                    : QString()));
+        control->setAccessibleDescription(
+            QString::fromUtf8(spec.description) +
+            (box.edit ? QStringLiteral(" Tryk Enter for at beregne.") : QString()));
         boxes_.push_back(box);
         ++row;
     }
@@ -265,13 +281,11 @@ void TLaanetilbud::BuildInputs() {
 void TLaanetilbud::ChainTabOrder() {
     std::vector<QWidget*> chain{ui_->Realkredit, ui_->Bank};
     for (const InputBox& box : boxes_) chain.push_back(box.Control());
-    for (QWidget* widget : {static_cast<QWidget*>(ui_->KeyFigures),
-                            static_cast<QWidget*>(ui_->Tables), static_cast<QWidget*>(ui_->TermTable),
-                            static_cast<QWidget*>(ui_->YearTable),
-                            static_cast<QWidget*>(ui_->CopyButton),
-                            static_cast<QWidget*>(ui_->PrintButton),
-                            static_cast<QWidget*>(ui_->ChartButton),
-                            static_cast<QWidget*>(ui_->CloseButton)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ui_->KeyFigures), static_cast<QWidget*>(ui_->Tables),
+          static_cast<QWidget*>(ui_->TermTable), static_cast<QWidget*>(ui_->YearTable),
+          static_cast<QWidget*>(ui_->CopyButton), static_cast<QWidget*>(ui_->PrintButton),
+          static_cast<QWidget*>(ui_->ChartButton), static_cast<QWidget*>(ui_->CloseButton)})
         chain.push_back(widget);
     for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
@@ -408,7 +422,8 @@ void TLaanetilbud::EnableActions() {
 }
 
 QStringList TLaanetilbud::InputState() const {
-    QStringList state{ui_->Bank->isChecked() ? QStringLiteral("bank") : QStringLiteral("realkredit")};
+    QStringList state{ui_->Bank->isChecked() ? QStringLiteral("bank")
+                                             : QStringLiteral("realkredit")};
     for (const InputBox& box : boxes_)
         state << (box.edit ? box.edit->text() : QString::number(box.check->isChecked()));
     return state;

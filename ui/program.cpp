@@ -46,8 +46,7 @@ Program::Program(ProblemSink& problems)
 void Program::OpenOffer() {
     if (!Laanetilbud) {
         Laanetilbud = std::make_unique<TLaanetilbud>(Reporting, &Form1);
-        QObject::connect(Laanetilbud.get(), &QDialog::finished, &Form1,
-                         &TForm1::SmallWindowClosed);
+        QObject::connect(Laanetilbud.get(), &QDialog::finished, &Form1, &TForm1::SmallWindowClosed);
     }
     Laanetilbud->exec();
 }
