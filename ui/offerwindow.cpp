@@ -4,11 +4,14 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <algorithm>
 #include <numeric>
 #include <variant>
@@ -220,6 +223,7 @@ TLaanetilbud::TLaanetilbud(ReportActions& report, QWidget* owner)
       notice_(new ResultNotice(this)) {
     ui_->setupUi(this);
     setFont(TextFont());
+    FitViews();
     BuildInputs();
     ChainTabOrder();
     for (QRadioButton* kind : {ui_->Realkredit, ui_->Bank}) {
@@ -243,6 +247,22 @@ TLaanetilbud::~TLaanetilbud() {
     // The boxes may still get a FocusOut while they are destroyed.
     for (const InputBox& box : boxes_)
         if (box.edit) box.edit->removeEventFilter(this);
+}
+
+// The key figures' view holds their lines without scrolling, and a table's
+// view a whole line of its table, so the tables take the room left.
+void TLaanetilbud::FitViews() {
+    constexpr int kFigureLines = 14;  // 13 and a spare one, so no scroll bar shows
+    constexpr int kTableColumns = 90;
+    const QFontMetrics metrics(TextFont());
+    const auto frame = [](const QPlainTextEdit* view) {
+        return 2 * (view->frameWidth() + static_cast<int>(view->document()->documentMargin()));
+    };
+    ui_->KeyFigures->setFixedHeight(kFigureLines * metrics.lineSpacing() + frame(ui_->KeyFigures));
+    for (QPlainTextEdit* table : {ui_->TermTable, ui_->YearTable}) {
+        table->setMinimumWidth(metrics.horizontalAdvance(QString(kTableColumns, u'0')) +
+                               frame(table) + table->verticalScrollBar()->sizeHint().width());
+    }
 }
 
 void TLaanetilbud::BuildInputs() {

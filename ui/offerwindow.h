@@ -50,6 +50,7 @@ protected:
 private:
     struct InputBox;
 
+    void FitViews();
     void BuildInputs();
     void ChainTabOrder();
     void ChooseKind(offer::LoanKind kind);

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QtTest>
@@ -31,6 +33,7 @@ private slots:
     void refusalShowsItsLineAndKeepsTheFocus();
     void theKindFillsInItsDefaults();
     void copyGivesBothTablesAsCells();
+    void fitsTheScreenAndScrollsToTheFocus();
 
 private:
     // The window opened with Ctrl+L from the main window; `steps` run in it.
@@ -281,6 +284,21 @@ void OfferWindowTest::copyGivesBothTablesAsCells() {
     QCOMPARE(row(tables[1], 0).first(), QString::fromUtf8("År"));
     QCOMPARE(row(tables[1], 0)[1], QString("Rente + bidrag"));
     QCOMPARE(row(tables[1], 1).first(), QString("2027"));
+}
+
+// The window fits the screen (640 x 480 in the second run) and its contents
+// scroll to the box that Tab reaches.
+void OfferWindowTest::fitsTheScreenAndScrollsToTheFocus() {
+    QVERIFY(WithWindow([&] {
+        QVERIFY(Window().screen()->availableGeometry().contains(Window().frameGeometry()));
+        const auto* scroll = Window().findChild<QScrollArea*>("Scroll");
+        QLineEdit* last = Box("Antal låntagere");
+        for (int tab = 0; tab < 30 && Focus() != last; ++tab) QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(Focus(), last);
+        const QRect shown(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size());
+        QVERIFY(scroll->viewport()->rect().contains(shown));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
 }
 
 QTEST_MAIN(OfferWindowTest)
