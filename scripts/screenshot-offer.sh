@@ -15,7 +15,8 @@ start_xvfb
 start_program "$1"
 
 enter_first_offer_example
-window=$(xdotool search --onlyvisible --name "Lånetilbud" | head -n 1)
+# The title "Lånetilbud", matched without its å: xdotool reads the pattern in the C locale.
+window=$(xdotool search --onlyvisible --name "netilbud" | head -n 1)
 [[ -n "$window" ]] || fail "no window named Lånetilbud"
 sleep 0.5
 expect_running

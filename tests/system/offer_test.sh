@@ -14,7 +14,8 @@ start_xvfb
 start_program "$1"
 
 enter_first_offer_example
-window=$(xdotool search --onlyvisible --name "Lånetilbud" | head -n 1)
+# The title "Lånetilbud", matched without its å: xdotool reads the pattern in the C locale.
+window=$(xdotool search --onlyvisible --name "netilbud" | head -n 1)
 [[ -n "$window" ]] || fail "no window named Lånetilbud"
 
 read_clipboard() {
@@ -57,7 +58,7 @@ poll 50 figures_cleared || fail "the key figures stay after a refused kurs: $fig
 is_focused "text: Kurs" || fail "the refusal took the focus away (focus: $(focused_control))"
 
 xdotool key Escape
-gone() { [[ -z "$(xdotool search --onlyvisible --name "Lånetilbud" 2>/dev/null)" ]]; }
+gone() { [[ -z "$(xdotool search --onlyvisible --name "netilbud" 2>/dev/null)" ]]; }
 poll 50 gone || fail "Esc did not close the offer window"
 expect_running
 echo "PASS"
