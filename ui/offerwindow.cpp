@@ -312,6 +312,7 @@ void TLaanetilbud::ChainTabOrder() {
 
 // Each opening starts in the first box, with what was there before.
 void TLaanetilbud::FormActivate() {
+    EnableActions();  // the chart may have been connected since
     QLineEdit* first = boxes_.front().edit;
     first->setFocus();
     first->selectAll();
@@ -482,10 +483,21 @@ Report TLaanetilbud::OfferReport() const {
                              offer::TermTableLines(*offer_), offer::YearTableLines(*offer_)});
 }
 
-void TLaanetilbud::CopyClick() { report_.CopyOther(OfferReport()); }
+// A value typed but not yet accepted (a button's Alt key leaves the focus in
+// its box) is accepted first: the actions take what the boxes show.
+bool TLaanetilbud::AcceptPendingValue() {
+    ComputeIfChanged(QApplication::focusWidget());
+    return offer_.has_value();
+}
 
-void TLaanetilbud::PrintClick() { report_.PrintOther(OfferReport(), *this); }
+void TLaanetilbud::CopyClick() {
+    if (AcceptPendingValue()) report_.CopyOther(OfferReport());
+}
+
+void TLaanetilbud::PrintClick() {
+    if (AcceptPendingValue()) report_.PrintOther(OfferReport(), *this);
+}
 
 void TLaanetilbud::ChartClick() {
-    if (offer_) emit ChartRequested(OfferChartSeries(*offer_));
+    if (AcceptPendingValue()) emit ChartRequested(OfferChartSeries(*offer_));
 }

@@ -66,6 +66,7 @@ private:
     LineList InputLines() const;
     QWidget* ControlOf(offer::OfferField field) const;
 
+    bool AcceptPendingValue();
     void CopyClick();
     void PrintClick();
     void ChartClick();

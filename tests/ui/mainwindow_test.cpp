@@ -272,7 +272,8 @@ void MainWindowTest::menuCaptions() {
     afbetaling << "" << QString::fromUtf8("&Tabel over forløbet");
     // The chart window and its item exist only where Qt Charts is built.
     if (SOLVIRA_CHART) afbetaling << QString::fromUtf8("&Graf over forløbet");
-    afbetaling << "&Rens" << "" << QString::fromUtf8("&Lånetilbud…");
+    afbetaling << "&Rens"
+               << "" << QString::fromUtf8("&Lånetilbud…");
     const QList<QPair<QString, QStringList>> expected = {
         {"&Filer",
          {"Udskriv", "&Afslut", "", QString::fromUtf8("&Navn eller overskrift til udskrifter…"),

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -34,6 +35,7 @@ private slots:
     void theKindFillsInItsDefaults();
     void copyGivesBothTablesAsCells();
     void fitsTheScreenAndScrollsToTheFocus();
+    void chartGetsRenteBidragAndAfdragOfEachTerm();
 
 private:
     // The window opened with Ctrl+L from the main window; `steps` run in it.
@@ -248,6 +250,9 @@ void OfferWindowTest::copyGivesBothTablesAsCells() {
     QApplication::clipboard()->clear();
     QVERIFY(WithWindow([&] {
         TypeTheFirstExample();
+        // A value typed without Enter is taken by the copy.
+        QTest::keyClick(Focus(), Qt::Key_Backtab);
+        QTest::keyClicks(Focus(), "2");
         QTest::keyClick(Focus(), Qt::Key_K, Qt::AltModifier);
         QTRY_VERIFY(QApplication::clipboard()->mimeData() &&
                     QApplication::clipboard()->mimeData()->hasHtml());
@@ -255,6 +260,8 @@ void OfferWindowTest::copyGivesBothTablesAsCells() {
     }));
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     QVERIFY(copied->text().startsWith(QString::fromUtf8(" \n Lånetilbud\n")));
+    QVERIFY(copied->text().contains(
+        QRegularExpression(QString::fromUtf8("\nAntal låntagere \\(1 eller 2\\): +2\n"))));
     const QString html = copied->html();
     QVERIFY(html.contains("x:num=\"20000.00\""));
     QVERIFY(html.contains("sdval=\"1970000.00\"") == false);  // the key figures stay text
@@ -299,6 +306,40 @@ void OfferWindowTest::fitsTheScreenAndScrollsToTheFocus() {
         QVERIFY(scroll->viewport()->rect().contains(shown));
         QTest::keyClick(Focus(), Qt::Key_Escape);
     }));
+}
+
+// "Graf" is usable once something takes the series: each term's payment in
+// three parts, and the restgæld after it.
+void OfferWindowTest::chartGetsRenteBidragAndAfdragOfEachTerm() {
+    QVERIFY(WithWindow([&] { QTest::keyClick(Focus(), Qt::Key_Escape); }));
+    auto* chart = Window().findChild<QPushButton*>("ChartButton");
+    QVERIFY(!chart->isEnabled());
+    std::vector<PartsChartSeries> received;
+    connect(program_->Laanetilbud.get(), &TLaanetilbud::ChartRequested, this,
+            [&received](const PartsChartSeries& series) { received.push_back(series); });
+    QVERIFY(WithWindow([&] {
+        TypeTheFirstExample();
+        QVERIFY(chart->isEnabled());
+        QTest::keyClick(Focus(), Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(received.size(), 1u);  // the Alt key clicks a moment later
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+    QCOMPARE(received.size(), 1u);
+    const PartsChartSeries& series = received.front();
+    const std::vector<offer::Term>& terms = program_->Laanetilbud->ShownOffer()->terms;
+    QCOMPARE(series.parts.size(), 3u);
+    QCOMPARE(series.parts[0].name, std::string("Renter"));
+    QCOMPARE(series.parts[1].name, std::string("Bidrag"));
+    QCOMPARE(series.parts[2].name, std::string("Afdrag"));
+    QCOMPARE(series.terms.size(), terms.size());
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        const long double paid =
+            series.parts[0].values[k] + series.parts[1].values[k] + series.parts[2].values[k];
+        QCOMPARE(static_cast<double>(paid), static_cast<double>(terms[k].payment) / 100);
+    }
+    QCOMPARE(series.parts[2].values[39], 0.0L);  // the last term without afdrag
+    QVERIFY(series.parts[2].values[40] > 0);
+    QCOMPARE(series.balance.back(), 0.0L);
 }
 
 QTEST_MAIN(OfferWindowTest)
