@@ -52,6 +52,19 @@ def write(target, seeds):
             f.write(data)
 
 
+# offer: one line of fields separated by ';', read with the offer's own reader
+# (fuzz/offer_fuzz.cpp): the two worked offers, the limits, a provenu of one
+# øre, refused fields.
+write("offer", [line.encode() for line in [
+    "r;2000000;4;30;4;1;98.5;0.15;5000;1;1825;1.45;0.75;1.00;10;01.01.2027;25.69;1",
+    "b;10000;0;2;12;0;100;0;2000;0;1825;1.45;0;0;0;01.01.2027;25.69;1",
+    "b;1000000000;50;40;1;0;100;0;0;0;0;0;5;5;39;31.01.2200;60;2",
+    "r;1000;4;30;4;1;50;5;7000;1;100000;10;0;0;0;29.02.2028;0;1",
+    "b;3;0;40;12;0;100;0;0;0;0;0;0;0;0;15.6.2027;25,69;2",
+    "r;2 000 000,50;4,25;20;4;0;120;0,15;0;1;1825;1,45;0,6125;0,975;5;1-4-2027;25,69;2",
+    "b;1000000;50;1;12;0;100;0;999999.99;0;0;0;0;0;0;1/7/2027;25.69;1",
+    "r;1e3;+5;-0;3;2;130;6;;;;;;;41;30.2.2027;61;3"]])
+
 # readers: the first byte picks ParseReal (0), ParseInteger (1) or ParseTermRange (2).
 write("readers", [bytes([reader]) + text for reader, text in [
     (0, b"1"), (0, b"0.001"), (0, b" 888.49"), (0, b"1e4932"), (0, b"-2.5E-3"), (0, b"1." + b"0" * 30),

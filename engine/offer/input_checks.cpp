@@ -27,7 +27,6 @@ private:
 }  // namespace
 
 std::vector<OfferProblem> InputProblems(const OfferInputs& in) {
-    const bool realkredit = in.kind == LoanKind::Realkredit;
     const std::int32_t m = in.termsPerYear;
     const bool yearsFine = in.years >= 1 && in.years <= 40;
     Problems problems;
@@ -36,21 +35,11 @@ std::vector<OfferProblem> InputProblems(const OfferInputs& in) {
     problems.Unless(Within(in.nominalRate, 0, 50), OfferField::NominalRate,
                     "Renten skal være fra 0 til 50 % om året.");
     problems.Unless(yearsFine, OfferField::Years, "Løbetiden skal være fra 1 til 40 hele år.");
-    if (realkredit) {
-        problems.Unless(m == 4, OfferField::TermsPerYear,
-                        "Et realkreditlån har 4 terminer om året.");
-    } else {
-        problems.Unless(m == 1 || m == 2 || m == 4 || m == 12, OfferField::TermsPerYear,
-                        "Der kan være 1, 2, 4 eller 12 terminer om året.");
-    }
+    problems.Unless(m == 1 || m == 2 || m == 4 || m == 12, OfferField::TermsPerYear,
+                    "Der kan være 1, 2, 4 eller 12 terminer om året.");
     problems.Unless(!in.payMonthly || m == 4, OfferField::PayMonthly,
                     "Månedlig betaling kan kun vælges med 4 terminer om året.");
-    if (realkredit) {
-        problems.Unless(Within(in.kurs, 50, 120), OfferField::Kurs,
-                        "Kursen skal være fra 50 til 120.");
-    } else {
-        problems.Unless(in.kurs == 100, OfferField::Kurs, "Et banklån udbetales til kurs 100.");
-    }
+    problems.Unless(Within(in.kurs, 50, 120), OfferField::Kurs, "Kursen skal være fra 50 til 120.");
     problems.Unless(Within(in.brokerage, 0, 5), OfferField::Brokerage,
                     "Kurtagen skal være fra 0 til 5 % af kursværdien.");
     problems.Unless(Within(in.fees, 0, 1e7L), OfferField::Fees,

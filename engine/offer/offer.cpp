@@ -5,6 +5,7 @@
 #include "engine/offer/calendar_years.h"
 #include "engine/offer/exact.h"
 #include "engine/offer/input_checks.h"
+#include "engine/offer/payments_in_time.h"
 #include "engine/offer/terms.h"
 #include "engine/offer/timed_payments.h"
 
@@ -27,6 +28,7 @@ Costs PayoutCosts(const OfferInputs& in, Oere principal) {
     Costs costs;
     // Kurs is a percentage of the hovedstol.
     costs.marketValue = PartOf(principal, ToMillionths(in.kurs));
+    // Kurtage is whole kroner.
     costs.brokerage =
         RoundedQuotient(static_cast<__int128>(costs.marketValue) * ToMillionths(in.brokerage),
                         static_cast<__int128>(kMillionthsPerWhole) * 100) *
@@ -40,27 +42,6 @@ Costs PayoutCosts(const OfferInputs& in, Oere principal) {
     }
     costs.proceeds = costs.marketValue - costs.brokerage - costs.fees - costs.registration;
     return costs;
-}
-
-// Every ydelse at its time in years: term j at j / m, or, paid monthly, the
-// three months of term j at (3j - 2) / 12, (3j - 1) / 12 and 3j / 12, the
-// first two with a third of the ydelse each and the last with the rest.
-std::vector<TimedPayment> PaymentsInTime(const std::vector<Term>& terms, std::int32_t m,
-                                         bool monthly) {
-    std::vector<TimedPayment> payments;
-    payments.reserve(terms.size() * (monthly ? 3 : 1));
-    for (const Term& term : terms) {
-        if (monthly) {
-            const Oere part = RoundedQuotient(term.payment, 3);
-            const std::int32_t lastMonth = 3 * term.number;
-            payments.push_back({part / 100.0L, (lastMonth - 2) / 12.0L});
-            payments.push_back({part / 100.0L, (lastMonth - 1) / 12.0L});
-            payments.push_back({(term.payment - 2 * part) / 100.0L, lastMonth / 12.0L});
-        } else {
-            payments.push_back({term.payment / 100.0L, static_cast<long double>(term.number) / m});
-        }
-    }
-    return payments;
 }
 
 KeyFigures Figures(const Costs& costs, const ExactLoan& loan, const Offer& offer, bool monthly) {

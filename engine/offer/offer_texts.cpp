@@ -5,6 +5,7 @@
 
 #include "engine/annual_cost.h"
 #include "engine/number_text.h"
+#include "engine/offer/exact.h"
 #include "engine/text_util.h"
 
 namespace offer {
@@ -84,6 +85,13 @@ std::string OereText(Oere amount) {
 
 std::string PercentText(long double percent) { return PlainAmountText(percent) + " %"; }
 
+std::string RateText(long double percent) {
+    std::string text = WithoutLeadingSpaces(RealToText(percent, 0, 6));
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 std::vector<std::string> TermTableLines(const Offer& offer) {
     std::vector<std::string> lines = HeaderLines(kTermHeadings);
     lines.reserve(lines.size() + offer.terms.size());
@@ -118,6 +126,30 @@ std::vector<std::string> YearTableLines(const Offer& offer) {
     return lines;
 }
 
+std::vector<LabelValue> InputItems(const OfferInputs& in) {
+    const bool realkredit = in.kind == LoanKind::Realkredit;
+    return {
+        {"Lånetype", realkredit ? "Realkreditlån" : "Banklån"},
+        {"Hovedstol", Kroner(ToOere(in.principal))},
+        {"Kuponrente", RateText(in.nominalRate) + " % om året"},
+        {"Løbetid", std::to_string(in.years) + " år"},
+        {"Terminer pr. år", std::to_string(in.termsPerYear)},
+        {"Betaling", in.payMonthly ? "månedlig" : "pr. termin"},
+        {"Kurs", RateText(in.kurs)},
+        {"Kurtage", RateText(in.brokerage) + " % af kursværdien"},
+        {"Gebyrer", Kroner(ToOere(in.fees))},
+        {"Tinglysning", in.registration ? Kroner(ToOere(in.registrationFee)) + " + " +
+                                              RateText(in.registrationRate) + " % af hovedstolen"
+                                        : "ingen"},
+        {"Bidragssats", RateText(in.contribution) + " % om året"},
+        {"Bidragssats uden afdrag", RateText(in.contributionNoRepayment) + " % om året"},
+        {"År uden afdrag", std::to_string(in.yearsWithoutRepayment)},
+        {"Første terminsdato", DateText(in.firstTermDate)},
+        {"Kommune- og kirkeskat", RateText(in.taxShare) + " %"},
+        {"Låntagere", std::to_string(in.borrowers)},
+    };
+}
+
 std::vector<LabelValue> KeyFigureItems(const Offer& offer) {
     const KeyFigures& f = offer.figures;
     const std::string annualCost =
@@ -144,7 +176,10 @@ std::vector<LabelValue> KeyFigureItems(const Offer& offer) {
 }
 
 std::vector<std::string> KeyFigureLines(const Offer& offer) {
-    const std::vector<LabelValue> items = KeyFigureItems(offer);
+    return LabelValueLines(KeyFigureItems(offer));
+}
+
+std::vector<std::string> LabelValueLines(const std::vector<LabelValue>& items) {
     std::size_t labelWidth = 0;
     std::size_t valueWidth = 0;
     for (const LabelValue& item : items) {

@@ -17,6 +17,8 @@ std::string DateText(const Date& date);
 std::string OereText(Oere amount);
 // A percentage with two decimals and a sign: "5.31 %".
 std::string PercentText(long double percent);
+// A typed rate with the decimals it needs, up to six: "0.6125", "4".
+std::string RateText(long double percent);
 
 // "Pr. termin": two header lines, then one line per term with nr., dato,
 // rente, bidrag, afdrag, ydelse and restgæld.
@@ -30,6 +32,12 @@ struct LabelValue {
     std::string value;  // e.g. "1931220.00 kr."
 };
 
+// The inputs of a computed offer, for a printout or the clipboard: lånetype,
+// hovedstol, kuponrente, løbetid, terminer, betaling, kurs, kurtage, gebyrer,
+// tinglysning, bidragssatser, år uden afdrag, første terminsdato,
+// skatteprocent and låntagere. Rates show the decimals they were given.
+std::vector<LabelValue> InputItems(const OfferInputs& inputs);
+
 // Kursværdi, kurtage, gebyrer, tinglysning, provenu, debitorrente, ÅOP,
 // første ydelse, første ydelse med afdrag, ydelse pr. måned før and efter
 // skat, samlet tilbagebetalingsbeløb and samlede kreditomkostninger.
@@ -37,5 +45,7 @@ std::vector<LabelValue> KeyFigureItems(const Offer& offer);
 // The same as lines: each label padded to the longest, then its value
 // right-aligned in a common width.
 std::vector<std::string> KeyFigureLines(const Offer& offer);
+// Any such items as lines, in the same way.
+std::vector<std::string> LabelValueLines(const std::vector<LabelValue>& items);
 
 }  // namespace offer

@@ -39,12 +39,12 @@ long double Excess(long double paidOut, const std::vector<TimedPayment>& payment
 // With T the total paid, the excess is T - paidOut at g = 0. For g > 0 every
 // discount is at most e^(-g t_first), so at g = ln(T / paidOut) / t_first the
 // present value is at most paidOut; for g < 0 every one is at least
-// e^(-g t_last), so at ln(T / paidOut) / t_last it is at least paidOut.
+// e^(-g t_first), so at that g, now below 0, it is at least paidOut.
 long double AnnualRateOfPayments(long double paidOut, const std::vector<TimedPayment>& payments) {
     long double total = 0;
     for (const TimedPayment& payment : payments) total += payment.amount;
     const long double ratio = xmath::Ln(total / paidOut);
-    const long double bound = ratio / (ratio > 0 ? payments.front().years : payments.back().years);
+    const long double bound = ratio / payments.front().years;
     long double low = std::min(0.0L, bound);   // the excess is 0 or more here
     long double high = std::max(0.0L, bound);  // and 0 or less here
     for (int i = 0; i < 512; ++i) {
