@@ -13,13 +13,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
-#include <numeric>
 #include <variant>
 
-#include "engine/number_text.h"
 #include "engine/offer/offer_reader.h"
 #include "engine/offer/offer_texts.h"
-#include "engine/text_util.h"
 #include "output/offer_report.h"
 #include "output/report_actions.h"
 #include "ui/fonts.h"
@@ -53,7 +50,7 @@ const InputSpec kInputs[] = {
      "Den nominelle rente i procent om året.", &OfferInputs::nominalRate, offer::kRateDecimals},
     {OfferField::Years, "Løbetid (år):", "Løbetid", "Hele år, fra 1 til 40.", &OfferInputs::years},
     {OfferField::TermsPerYear, "Terminer pr. år:", "Terminer pr. år",
-     "1, 2, 4 eller 12. Et realkreditlån har 4.", &OfferInputs::termsPerYear},
+     "1, 2, 4 eller 12. Et realkreditlån har normalt 4.", &OfferInputs::termsPerYear},
     {OfferField::PayMonthly, "Betaling pr. måned (kun med 4 terminer)", "Betaling pr. måned",
      "Hver termins ydelse betales i tre månedlige dele.", &OfferInputs::payMonthly},
     {OfferField::Kurs, "Kurs:", "Kurs", "Kursen efter et eventuelt kursfradrag.",
@@ -111,27 +108,14 @@ std::size_t FigureRank(const std::string& label) {
     return static_cast<std::size_t>(found - std::begin(kFigureOrder));
 }
 
-struct KeyFigureTexts {
-    std::vector<offer::LabelValue> items;
-    LineList lines;
-};
-
-// The engine's key figures and their lines in the order of kFigureOrder; a
-// figure it does not name keeps its place after them.
-KeyFigureTexts OrderedKeyFigures(const offer::Offer& offer) {
-    const std::vector<offer::LabelValue> items = offer::KeyFigureItems(offer);
-    const LineList lines = offer::KeyFigureLines(offer);
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return FigureRank(items[a].label) < FigureRank(items[b].label);
+// The engine's key figures in the order of kFigureOrder; a figure it does not
+// name keeps its place after them.
+std::vector<offer::LabelValue> OrderedKeyFigures(const offer::Offer& offer) {
+    std::vector<offer::LabelValue> items = offer::KeyFigureItems(offer);
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return FigureRank(a.label) < FigureRank(b.label);
     });
-    KeyFigureTexts ordered;
-    for (const std::size_t i : order) {
-        ordered.items.push_back(items[i]);
-        if (i < lines.size()) ordered.lines.push_back(lines[i]);
-    }
-    return ordered;
+    return items;
 }
 
 QString Joined(const LineList& lines) {
@@ -140,19 +124,9 @@ QString Joined(const LineList& lines) {
     return joined.join(u'\n');
 }
 
-// A number as the box shows it: without the zeros after its last decimal.
-QString NumberBoxText(long double value, std::int32_t decimals) {
-    std::string text = WithoutLeadingSpaces(RealToText(value, 0, decimals));
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-    }
-    return QString::fromStdString(text);
-}
-
 QString BoxText(const OfferInputs& inputs, const InputSpec& spec) {
     if (const auto* real = std::get_if<long double OfferInputs::*>(&spec.member))
-        return NumberBoxText(inputs.*(*real), spec.decimals);
+        return QString::fromStdString(offer::RateText(inputs.*(*real)));
     if (const auto* whole = std::get_if<std::int32_t OfferInputs::*>(&spec.member))
         return QString::number(inputs.*(*whole));
     if (const auto* date = std::get_if<offer::Date OfferInputs::*>(&spec.member))
@@ -395,19 +369,20 @@ void TLaanetilbud::Compute(const QWidget* current) {
         ShowRefusal(problem.message, ControlOf(problem.field), current);
         return;
     }
+    computedInputs_ = inputs;
     ShowOffer(*outcome.offer);
 }
 
 void TLaanetilbud::ShowOffer(const offer::Offer& offer) {
     offer_ = offer;
-    const KeyFigureTexts figures = OrderedKeyFigures(offer);
+    const std::vector<offer::LabelValue> figures = OrderedKeyFigures(offer);
     ui_->Problem->clear();
-    ui_->KeyFigures->setPlainText(Joined(figures.lines));
+    ui_->KeyFigures->setPlainText(Joined(offer::LabelValueLines(figures)));
     ui_->TermTable->setPlainText(Joined(offer::TermTableLines(offer)));
     ui_->YearTable->setPlainText(Joined(offer::YearTableLines(offer)));
     EnableActions();
     QStringList told;
-    for (const offer::LabelValue& item : figures.items)
+    for (const offer::LabelValue& item : figures)
         told << QString::fromStdString(item.label + ": " + item.value);
     notice_->Tell(told.join(u'\n'));
 }
@@ -458,28 +433,10 @@ QWidget* TLaanetilbud::ControlOf(OfferField field) const {
     return box != boxes_.end() ? box->Control() : nullptr;
 }
 
-// "Lånetype: Realkreditlån", then each input as its label and its value,
-// the values in one column.
-LineList TLaanetilbud::InputLines() const {
-    std::vector<std::pair<std::string, std::string>> pairs{
-        {"Lånetype", ui_->Bank->isChecked() ? "Banklån" : "Realkreditlån"}};
-    for (const InputBox& box : boxes_) {
-        std::string label = box.spec->label;
-        if (label.back() == ':') label.pop_back();
-        pairs.emplace_back(label, box.edit ? box.edit->text().toStdString()
-                                           : std::string(box.check->isChecked() ? "ja" : "nej"));
-    }
-    std::size_t width = 0;
-    for (const auto& [label, value] : pairs) width = std::max(width, CharacterCount(label));
-    LineList lines;
-    for (const auto& [label, value] : pairs)
-        lines.push_back(label + ":" + std::string(width - CharacterCount(label) + 1, ' ') + value);
-    return lines;
-}
-
 Report TLaanetilbud::OfferReport() const {
     if (!offer_) return {};
-    return BuildOfferReport({InputLines(), OrderedKeyFigures(*offer_).lines,
+    return BuildOfferReport({offer::LabelValueLines(offer::InputItems(computedInputs_)),
+                             offer::LabelValueLines(OrderedKeyFigures(*offer_)),
                              offer::TermTableLines(*offer_), offer::YearTableLines(*offer_)});
 }
 

@@ -63,7 +63,6 @@ private:
     void ShowRefusal(const std::string& message, QWidget* refused, const QWidget* current);
     void EnableActions();
     QStringList InputState() const;
-    LineList InputLines() const;
     QWidget* ControlOf(offer::OfferField field) const;
 
     bool AcceptPendingValue();
@@ -76,6 +75,7 @@ private:
     ResultNotice* notice_;
     std::vector<InputBox> boxes_;
     std::optional<offer::Offer> offer_;
+    offer::OfferInputs computedInputs_;  // those of offer_
     // What the inputs were at the last computation: leaving a box unchanged
     // computes nothing and tells nothing again.
     QStringList computedState_;

@@ -260,8 +260,7 @@ void OfferWindowTest::copyGivesBothTablesAsCells() {
     }));
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     QVERIFY(copied->text().startsWith(QString::fromUtf8(" \n Lånetilbud\n")));
-    QVERIFY(copied->text().contains(
-        QRegularExpression(QString::fromUtf8("\nAntal låntagere \\(1 eller 2\\): +2\n"))));
+    QVERIFY(copied->text().contains(QRegularExpression(QString::fromUtf8("\nLåntagere: +2\n"))));
     const QString html = copied->html();
     QVERIFY(html.contains("x:num=\"20000.00\""));
     QVERIFY(html.contains("sdval=\"1970000.00\"") == false);  // the key figures stay text
