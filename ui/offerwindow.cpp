@@ -456,5 +456,5 @@ void TLaanetilbud::PrintClick() {
 }
 
 void TLaanetilbud::ChartClick() {
-    if (AcceptPendingValue()) emit ChartRequested(OfferChartSeries(*offer_));
+    if (AcceptPendingValue()) emit ChartRequested(OfferChart(*offer_));
 }

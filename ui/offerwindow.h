@@ -40,7 +40,7 @@ public:
 signals:
     // "Graf": the offer's series for the chart of named parts. The button is
     // usable only while something receives this.
-    void ChartRequested(const PartsChartSeries& series);
+    void ChartRequested(const OfferChartSeries& series);
 
 protected:
     void FormActivate() override;

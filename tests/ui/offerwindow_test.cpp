@@ -313,9 +313,9 @@ void OfferWindowTest::chartGetsRenteBidragAndAfdragOfEachTerm() {
     QVERIFY(WithWindow([&] { QTest::keyClick(Focus(), Qt::Key_Escape); }));
     auto* chart = Window().findChild<QPushButton*>("ChartButton");
     QVERIFY(!chart->isEnabled());
-    std::vector<PartsChartSeries> received;
+    std::vector<OfferChartSeries> received;
     connect(program_->Laanetilbud.get(), &TLaanetilbud::ChartRequested, this,
-            [&received](const PartsChartSeries& series) { received.push_back(series); });
+            [&received](const OfferChartSeries& series) { received.push_back(series); });
     QVERIFY(WithWindow([&] {
         TypeTheFirstExample();
         QVERIFY(chart->isEnabled());
@@ -324,21 +324,25 @@ void OfferWindowTest::chartGetsRenteBidragAndAfdragOfEachTerm() {
         QTest::keyClick(Focus(), Qt::Key_Escape);
     }));
     QCOMPARE(received.size(), 1u);
-    const PartsChartSeries& series = received.front();
+    const OfferChartSeries& series = received.front();
     const std::vector<offer::Term>& terms = program_->Laanetilbud->ShownOffer()->terms;
     QCOMPARE(series.parts.size(), 3u);
     QCOMPARE(series.parts[0].name, std::string("Renter"));
-    QCOMPARE(series.parts[1].name, std::string("Bidrag"));
-    QCOMPARE(series.parts[2].name, std::string("Afdrag"));
-    QCOMPARE(series.terms.size(), terms.size());
+    QCOMPARE(series.parts[1].name, std::string("Afdrag"));
+    QCOMPARE(series.parts[2].name, std::string("Bidrag"));  // the third part of each ydelse
+    QCOMPARE(series.Count(), static_cast<std::int32_t>(terms.size()));
+    QCOMPARE(series.opening, 2000000.0L);
     for (std::size_t k = 0; k < terms.size(); ++k) {
         const long double paid =
-            series.parts[0].values[k] + series.parts[1].values[k] + series.parts[2].values[k];
+            series.parts[0].amounts[k] + series.parts[1].amounts[k] + series.parts[2].amounts[k];
         QCOMPARE(static_cast<double>(paid), static_cast<double>(terms[k].payment) / 100);
     }
-    QCOMPARE(series.parts[2].values[39], 0.0L);  // the last term without afdrag
-    QVERIFY(series.parts[2].values[40] > 0);
-    QCOMPARE(series.balance.back(), 0.0L);
+    QCOMPARE(series.parts[1].amounts[39], 0.0L);  // the last term without afdrag
+    QVERIFY(series.parts[1].amounts[40] > 0);
+    QCOMPARE(series.balances.back(), 0.0L);
+    QVERIFY(
+        series.description.starts_with("Restgælden går fra 2000000.00 kr. til 0.00 kr. over "
+                                       "120 terminer."));
 }
 
 QTEST_MAIN(OfferWindowTest)
