@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QtTest>
@@ -155,6 +156,12 @@ void OfferWindowTest::theFirstWorkedExampleByKeysAlone() {
         // 120 terms, and the calendar years 2027 to 2056.
         QCOMPARE(View("TermTable").split(u'\n').size(), 2 + 120);
         QVERIFY(View("YearTable").split(u'\n').last().startsWith("  2056"));
+        // Each table by its Alt key, then line by line.
+        auto* tables = Window().findChild<QTabWidget*>("Tables");
+        QTest::keyClick(Focus(), Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(tables->currentIndex(), 1);
+        QTest::keyClick(Focus(), Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(tables->currentIndex(), 0);
         QTest::keyClick(Focus(), Qt::Key_Escape);
     }));
     QVERIFY(problems_.shown.empty());
