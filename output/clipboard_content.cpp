@@ -2,12 +2,12 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
+#include "engine/text_util.h"
 #include "output/report.h"
 
 namespace {
-
-constexpr std::size_t kTableColumns = 4;
 
 constexpr QStringView kMonospace = u"font-family:'Courier New',monospace";
 
@@ -44,20 +44,24 @@ QString Cell(const QString& text) {
         .arg(ValueAttributes(text), text.toHtmlEscaped());
 }
 
-// One line of the table view as a table row: a payment row has four values,
-// the opening line the payment number 0 and the balance. Anything else (the
-// view's design text) spans the whole row; blank lines give no row.
-QString TableRow(const std::string& line, const std::vector<std::string>& fields) {
+// One line of a table as a table row: a row with a value in every column
+// gives a cell to each; a row of two values (the instalment table's opening
+// line: the payment number 0 and the balance) fills the first and the last
+// column. Anything else (the view's design text) spans the whole row; blank
+// lines give no row.
+QString TableRow(const std::string& line, const std::vector<std::string>& fields,
+                 std::size_t columns) {
     if (fields.empty()) return {};
     QString cells;
-    if (fields.size() == kTableColumns) {
+    if (fields.size() == columns) {
         for (const std::string& field : fields) cells += Cell(QString::fromStdString(field));
-    } else if (fields.size() == 2) {
-        cells = Cell(QString::fromStdString(fields[0])) + Cell({}) + Cell({}) +
-                Cell(QString::fromStdString(fields[1]));
+    } else if (fields.size() == 2 && columns > 2) {
+        cells = Cell(QString::fromStdString(fields[0]));
+        for (std::size_t column = 1; column + 1 < columns; ++column) cells += Cell({});
+        cells += Cell(QString::fromStdString(fields[1]));
     } else {
         cells = QStringLiteral("<td colspan=\"%1\">%2</td>")
-                    .arg(kTableColumns)
+                    .arg(columns)
                     .arg(QString::fromStdString(line).trimmed().toHtmlEscaped());
     }
     return QStringLiteral("<tr>") + cells + QStringLiteral("</tr>\n");
@@ -72,7 +76,7 @@ QString Table(const LineList& lines, const ReportTable& table) {
         html += QStringLiteral("<th>%1</th>").arg(Escaped(header));
     html += QStringLiteral("</tr>\n");
     for (std::size_t i = table.firstLine; i < table.endLine; ++i)
-        html += TableRow(lines[i], table.fields[i - table.firstLine]);
+        html += TableRow(lines[i], table.fields[i - table.firstLine], table.headers.size());
     html += QStringLiteral("</table>\n");
     return html;
 }
@@ -92,13 +96,17 @@ QString ClipboardHtml(const Report& report) {
     QString html = QStringLiteral(
         "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><meta "
         "charset=\"utf-8\"></head><body>\n");
+    // The lines before each table as preformatted text; after the last
+    // table only a line with more than blanks in it is kept.
     const LineList& lines = report.lines;
-    if (report.table) {
-        html += PreformattedBlock(lines.begin(), lines.begin() + report.table->captions);
-        html += Table(lines, *report.table);
-    } else {
-        html += PreformattedBlock(lines.begin(), lines.end());
+    auto textBegin = lines.begin();
+    for (const ReportTable& table : report.tables) {
+        html += PreformattedBlock(textBegin, lines.begin() + table.captions);
+        html += Table(lines, table);
+        textBegin = lines.begin() + table.endLine;
     }
+    if (report.tables.empty() || std::any_of(textBegin, lines.end(), IsFilled))
+        html += PreformattedBlock(textBegin, lines.end());
     html += QStringLiteral("</body></html>\n");
     return html;
 }

@@ -60,15 +60,45 @@ std::vector<std::string> PartsBetween(const std::string& text, const char* gap) 
     return parts;
 }
 
-std::vector<std::string> ColumnHeaders(const std::string& caption1, const std::string& caption2) {
-    const std::vector<std::string> upper = PartsBetween(caption1, "  ");
-    const std::vector<std::string> lower = PartsBetween(caption2, "  ");
-    std::vector<std::string> headers;
-    for (std::size_t column = 0; column < std::max(upper.size(), lower.size()); ++column) {
-        const std::string word1 = column < upper.size() ? upper[column] : std::string{};
-        const std::string word2 = column < lower.size() ? lower[column] : std::string{};
-        headers.push_back(word1.empty() || word2.empty() ? word1 + word2 : word1 + ' ' + word2);
+// A part of a caption line and the characters it spans.
+struct CaptionPart {
+    std::string text;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+
+std::vector<CaptionPart> CaptionParts(const std::string& caption) {
+    std::vector<CaptionPart> parts;
+    std::size_t searched = 0;
+    for (std::string& part : PartsBetween(caption, "  ")) {
+        const std::size_t at = caption.find(part, searched);
+        searched = at + part.size();
+        const std::size_t begin = CharacterCount(caption.substr(0, at));
+        parts.push_back(
+            {std::move(part), begin, begin + CharacterCount(caption.substr(at, searched - at))});
     }
+    return parts;
+}
+
+// Each column joins the words of the two caption lines that stand over each
+// other; a lower word under no upper one is a column of its own.
+std::vector<std::string> ColumnHeaders(const std::string& caption1, const std::string& caption2) {
+    std::vector<CaptionPart> columns = CaptionParts(caption1);
+    for (CaptionPart& lower : CaptionParts(caption2)) {
+        const auto upper = std::find_if(columns.begin(), columns.end(), [&](const CaptionPart& c) {
+            return c.begin < lower.end && lower.begin < c.end;
+        });
+        if (upper != columns.end()) {
+            upper->text += ' ' + lower.text;
+        } else {
+            const auto after =
+                std::find_if(columns.begin(), columns.end(),
+                             [&](const CaptionPart& c) { return c.begin > lower.begin; });
+            columns.insert(after, std::move(lower));
+        }
+    }
+    std::vector<std::string> headers;
+    for (CaptionPart& column : columns) headers.push_back(std::move(column.text));
     return headers;
 }
 
@@ -91,21 +121,25 @@ Report BuildReportLines(const Calculator& calc, const std::string& heading,
     lines.push_back(kBlank);
     lines.push_back(kBlank);
 
-    if (!tableView.empty()) {
-        ReportTable table;
-        table.captions = lines.size();
-        lines.push_back(kScheduleHeader1);
-        lines.push_back(kScheduleHeader2);
-        table.headers = ColumnHeaders(kScheduleHeader1, kScheduleHeader2);
-        table.firstLine = lines.size();
-        for (const std::string& line : tableView) {
-            lines.push_back(line);
-            table.fields.push_back(PartsBetween(line, " "));
-        }
-        table.endLine = lines.size();
-        lines.push_back(kBlank);
-        lines.push_back(kBlank);
-        report.table = std::move(table);
-    }
+    if (!tableView.empty()) AppendTable(report, kScheduleHeader1, kScheduleHeader2, tableView);
     return report;
+}
+
+void AppendTable(Report& report, const std::string& caption1, const std::string& caption2,
+                 const LineList& tableLines) {
+    LineList& lines = report.lines;
+    ReportTable table;
+    table.captions = lines.size();
+    lines.push_back(caption1);
+    lines.push_back(caption2);
+    table.headers = ColumnHeaders(caption1, caption2);
+    table.firstLine = lines.size();
+    for (const std::string& line : tableLines) {
+        lines.push_back(line);
+        table.fields.push_back(PartsBetween(line, " "));
+    }
+    table.endLine = lines.size();
+    lines.push_back(kBlank);
+    lines.push_back(kBlank);
+    report.tables.push_back(std::move(table));
 }

@@ -1,35 +1,41 @@
 // The report: the lines that go to the printer and to the clipboard, built
 // from the calculator state, the heading and what the table view shows,
-// together with where the table stands in them and its fields.
+// together with where its tables stand in them and their fields.
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/calculator.h"
 
-// The table view within the report's lines: the two caption lines at
-// `captions` and `captions` + 1, the view's lines from `firstLine` up to (not
-// including) `endLine`.
+// A table within the report's lines: the two caption lines at `captions` and
+// `captions` + 1, its lines from `firstLine` up to (not including) `endLine`.
 struct ReportTable {
     std::size_t captions = 0;
     std::size_t firstLine = 0;
     std::size_t endLine = 0;
-    // The column headers, each joining its words of both caption lines:
-    // "Ydelse nr.", "Ydelser i alt", "Rentetillæg i alt", "Saldo".
+    // The column headers, each joining the words of both caption lines that
+    // stand over each other: "Ydelse nr.", "Ydelser i alt", "Rentetillæg i
+    // alt", "Saldo".
     std::vector<std::string> headers;
-    // The words of each line of the view, in order: a payment row has four
-    // (number, total of payments, total interest, balance), the opening line
-    // two (number 0 and the balance), a blank line none.
+    // The words of each of its lines, in order: a payment row of the
+    // instalment table has four (number, total of payments, total interest,
+    // balance), its opening line two (number 0 and the balance), a blank line none.
     std::vector<std::vector<std::string>> fields;
 };
 
 struct Report {
     LineList lines;
-    std::optional<ReportTable> table;  // empty when the table view shows nothing
+    // In the order of the lines; the instalment report has one table, or none
+    // when the table view shows nothing.
+    std::vector<ReportTable> tables;
 };
+
+// Appends the two caption lines and the table's lines to the report, then two
+// blank lines, and records where the table stands and its fields.
+void AppendTable(Report& report, const std::string& caption1, const std::string& caption2,
+                 const LineList& tableLines);
 
 Report BuildReportLines(const Calculator& calc, const std::string& heading,
                         const LineList& tableView);

@@ -15,14 +15,23 @@ void ReportActions::Build() {
     calc_.ReportLines = report_.lines;
 }
 
-void ReportActions::Print() {
+void ReportActions::Print() { PrintLines(report_.lines, parts_.DialogOwner()); }
+
+void ReportActions::Copy() { CopyOther(report_); }
+
+void ReportActions::PrintOther(const Report& report, QWidget& owner) {
+    PrintLines(report.lines, owner);
+}
+
+void ReportActions::CopyOther(const Report& report) {
+    CopyReportToClipboard(parts_.HiddenMemo(), report);
+}
+
+void ReportActions::PrintLines(const LineList& lines, QWidget& owner) {
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QWidget& owner = parts_.DialogOwner();
-    if (PrintReportLines(*printer_, &owner, report_.lines, parts_.HiddenMemo().font()) ==
+    if (PrintReportLines(*printer_, &owner, lines, parts_.HiddenMemo().font()) ==
         PrintResult::PrinterFailed) {
         calc_.ShowProblem("Udskrivningen kunne ikke startes");
     }
     owner.activateWindow();  // back from the print dialog, also where no window manager does it
 }
-
-void ReportActions::Copy() { CopyReportToClipboard(parts_.HiddenMemo(), report_); }

@@ -1,5 +1,6 @@
 // The three report actions of the windows: build the report, print it and
-// copy it. One owner, made before the windows and handed to them.
+// copy it, and the last two for the loan offer's report. One owner, made
+// before the windows and handed to them.
 #pragma once
 
 #include <memory>
@@ -41,7 +42,15 @@ public:
     // Copies the last built report to the clipboard.
     void Copy();
 
+    // The same two for a report of another window (the loan offer): printed
+    // on the same printer with its dialog over `owner`, which is activated
+    // after it; copied as the instalment report is.
+    void PrintOther(const Report& report, QWidget& owner);
+    void CopyOther(const Report& report);
+
 private:
+    void PrintLines(const LineList& lines, QWidget& owner);
+
     Calculator& calc_;
     ReportParts& parts_;
     Report report_;

@@ -127,6 +127,12 @@ void TForm1::BuildMenu(bool withChart) {
             Qt::CTRL | Qt::Key_G);
     }
     formItem(afbetaling, "Rens1", "&Rens", Qt::CTRL | Qt::Key_R, &TForm1::ClearRequested);
+    // Like "Omkostninger og ÅOP…", usable before the first frequency choice:
+    // the offer needs no instalment loan.
+    afbetaling->addSeparator()->setObjectName(QStringLiteral("N5"));
+    withShortcut(item(afbetaling, "Laanetilbud1", QStringLiteral("&Lånetilbud…"),
+                      &TForm1::Laanetilbud1Click),
+                 Qt::CTRL | Qt::Key_L);
 
     QMenu* hjaelp = bar->addMenu(QStringLiteral("&Hjælp"));
     hjaelp->setObjectName(QStringLiteral("Omprogrammet1"));
@@ -238,3 +244,5 @@ void TForm1::Vejledning1Click() { emit GuideRequested(); }
 void TForm1::Omprogrammet2Click() { emit AboutRequested(); }
 
 void TForm1::Graf1Click() { emit ChartRequested(); }
+
+void TForm1::Laanetilbud1Click() { emit OfferRequested(); }

@@ -37,6 +37,8 @@ signals:
     void CostsRequested();
     void AboutRequested();
     void ChartRequested();
+    // "Lånetilbud…": the window of a Danish loan offer, a model of its own.
+    void OfferRequested();
     // The toolbar's functions chosen from the menu, for the instalment form.
     void HeadingRequested();
     void CopyRequested();
@@ -68,6 +70,7 @@ private:
     void Vejledning1Click();
     void Omprogrammet2Click();
     void Graf1Click();
+    void Laanetilbud1Click();
 
     Calculator& calc_;
     ReportActions& report_;

@@ -40,6 +40,15 @@ Program::Program(ProblemSink& problems)
     QObject::connect(&Form1, &TForm1::AboutRequested, &Form1, showModally(&Program::AboutBox));
     QObject::connect(&Form1, &TForm1::CostsRequested, &Form1, showModally(&Program::Omkostninger));
     QObject::connect(&Form1, &TForm1::ChartRequested, &Form1, [this] { OpenChart(); });
+    QObject::connect(&Form1, &TForm1::OfferRequested, &Form1, [this] { OpenOffer(); });
+}
+
+void Program::OpenOffer() {
+    if (!Laanetilbud) {
+        Laanetilbud = std::make_unique<TLaanetilbud>(Reporting, &Form1);
+        QObject::connect(Laanetilbud.get(), &QDialog::finished, &Form1, &TForm1::SmallWindowClosed);
+    }
+    Laanetilbud->exec();
 }
 
 Program::~Program() = default;

@@ -1,8 +1,8 @@
 // The program's windows, each created once and living until the program
 // ends: the main window after the calculator state and the report actions;
 // the other four of the start, then "Omkostninger og ÅOP", after the main
-// window's first frame, before any input; "Graf over forløbet" when it is
-// first asked for.
+// window's first frame, before any input; "Graf over forløbet" and
+// "Lånetilbud" when they are first asked for.
 #pragma once
 
 #include <memory>
@@ -17,6 +17,7 @@
 #include "ui/headingdialog.h"
 #include "ui/instalmentform.h"
 #include "ui/mainwindow.h"
+#include "ui/offerwindow.h"
 #include "ui/screen_fit.h"
 
 class Program : private ReportParts {
@@ -38,8 +39,12 @@ public:
     std::unique_ptr<TForm5> Form5;
     std::unique_ptr<TOverskrif> Overskrif;
     std::unique_ptr<TOmkostninger> Omkostninger;
+    // "Lånetilbud", made when it is first asked for.
+    std::unique_ptr<TLaanetilbud> Laanetilbud;
 
 private:
+    void OpenOffer();
+
     // "Graf over forløbet", made when it is first asked for; without Qt Charts
     // there is neither the window nor its menu item.
     void OpenChart();

@@ -229,7 +229,7 @@ void ClipboardTest::copyPutsTextAndHtmlOnTheClipboard() {
     QVERIFY(!mime->html().contains("<b>"));
 
     // A second copy replaces the first.
-    CopyReportToClipboard(vehicle, Report{{"x"}, std::nullopt});
+    CopyReportToClipboard(vehicle, Report{{"x"}, {}});
     QCOMPARE(QGuiApplication::clipboard()->text(), " \nx");
     QCOMPARE(vehicle.toPlainText(), " \nx");
 }

@@ -215,9 +215,9 @@ void ReportTest::beforeTheFirstFrequencyChoice() {
 void ReportTest::locatesTheTableAndItsFields() {
     Calculator calc;
     SetUpSolved(calc);
-    QVERIFY(!BuildReportLines(calc, "", {}).table);
+    QVERIFY(BuildReportLines(calc, "", {}).tables.empty());
     // A heading that looks like the captions is no table.
-    QVERIFY(!BuildReportLines(calc, kHeader1, {}).table);
+    QVERIFY(BuildReportLines(calc, kHeader1, {}).tables.empty());
 
     const LineList view{
         "     0                                             1090.75",
@@ -236,8 +236,8 @@ void ReportTest::locatesTheTableAndItsFields() {
     for (const std::string& heading :
          {std::string(), std::string("Navn"), std::string(" Afbetaling"), kHeader1}) {
         const Report report = BuildReportLines(calc, heading, view);
-        QVERIFY(report.table);
-        const ReportTable& table = *report.table;
+        QCOMPARE(report.tables.size(), 1u);
+        const ReportTable& table = report.tables.front();
         QCOMPARE(report.lines[table.captions], kHeader1);
         QCOMPARE(report.lines[table.captions + 1], kHeader2);
         QCOMPARE(table.firstLine, table.captions + 2);

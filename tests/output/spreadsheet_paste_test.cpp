@@ -2,7 +2,8 @@
 // LibreOffice Calc reads the clipboard's HTML with the HTML import that a
 // paste goes through, and saves the sheet as flat ODS, once under a Danish locale (decimal
 // comma, point as thousands separator) and once under C. Every number cell of
-// the schedule must arrive as a number equal to its shown text in both.
+// the schedule, and of the loan offer's two tables, must arrive as a number
+// equal to its shown text in both.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -21,7 +22,10 @@
 #include <QXmlStreamReader>
 
 #include "engine/calculator.h"
+#include "engine/offer/offer.h"
+#include "engine/offer/offer_texts.h"
 #include "output/clipboard_content.h"
+#include "output/offer_report.h"
 #include "output/report.h"
 #include "tests/support/fake_form.h"
 
@@ -62,6 +66,23 @@ Report LoanReport() {
     calc.ShowWholeTable();
     if (!rig.problems.shown.empty() || rig.form.edits[3] != "32266.99") return {};
     return BuildReportLines(calc, "", rig.form.tableView);
+}
+
+// The first worked loan offer: 2 000 000 kr at 4 % over 30 years, 4 terms
+// paid monthly, 10 years without afdrag; both its tables.
+Report OfferReport() {
+    offer::OfferInputs inputs;
+    inputs.fees = 5000;
+    inputs.contribution = 0.75;
+    inputs.contributionNoRepayment = 1;
+    inputs.yearsWithoutRepayment = 10;
+    inputs.firstTermDate = {2027, 1, 1};
+    const offer::OfferOutcome outcome = offer::ComputeOffer(inputs);
+    if (!outcome.offer) return {};
+    const offer::Offer& loan = *outcome.offer;
+    return BuildOfferReport({offer::LabelValueLines(offer::InputItems(inputs)),
+                             offer::KeyFigureLines(loan), offer::TermTableLines(loan),
+                             offer::YearTableLines(loan)});
 }
 
 struct SheetCell {
@@ -142,29 +163,39 @@ struct Arrival {
     QStringList wrong;
 };
 
-Arrival ReadArrival(const QList<SheetRow>& sheet, const ReportTable& table,
-                    QChar decimalSeparator) {
-    Arrival arrival;
+// The number cells of one table: a row with a field in every column, or the
+// instalment table's opening line (its first and last column). A field that
+// is no plain number (a date) is no number cell.
+void ReadTableArrival(const QList<SheetRow>& sheet, const ReportTable& table,
+                      QChar decimalSeparator, Arrival& arrival) {
+    const QString firstHeader = QString::fromStdString(table.headers.front());
     qsizetype r = 0;
-    while (r < sheet.size() && (sheet[r].isEmpty() || sheet[r][0].text != "Ydelse nr.")) ++r;
+    while (r < sheet.size() && (sheet[r].isEmpty() || sheet[r][0].text != firstHeader)) ++r;
     if (r == sheet.size()) {
-        arrival.wrong << "no row of column headers";
-        return arrival;
+        arrival.wrong << "no row of column headers beginning with " + firstHeader;
+        return;
     }
+    const int width = static_cast<int>(table.headers.size());
     for (const std::vector<std::string>& fields : table.fields) {
-        if (fields.size() != 4 && fields.size() != 2) continue;  // no number row
+        const bool full = static_cast<int>(fields.size()) == width;
+        if (!full && fields.size() != 2) continue;  // no number row
         ++r;
-        const QList<int> columns = fields.size() == 4 ? QList<int>{0, 1, 2, 3} : QList<int>{0, 3};
+        QList<int> columns{0, width - 1};
+        if (full) {
+            columns.clear();
+            for (int c = 0; c < width; ++c) columns << c;
+        }
         for (qsizetype f = 0; f < columns.size(); ++f) {
             const QString shown = QString::fromStdString(fields[f]);
+            double expected = 0;
+            if (!ReadNumber(shown, expected)) continue;
             ++arrival.cells;
             const SheetCell cell = r < sheet.size() && columns[f] < sheet[r].size()
                                        ? sheet[r][columns[f]]
                                        : SheetCell{};
-            double expected = 0;
             double value = 0;
-            const bool number = ReadNumber(shown, expected) && cell.type == "float" &&
-                                ReadNumber(cell.value, value) && value == expected;
+            const bool number =
+                cell.type == "float" && ReadNumber(cell.value, value) && value == expected;
             const bool alike = cell.text == QString(shown).replace(u'.', decimalSeparator);
             arrival.numbers += number;
             arrival.shownAlike += number && alike;
@@ -175,6 +206,12 @@ Arrival ReadArrival(const QList<SheetRow>& sheet, const ReportTable& table,
             }
         }
     }
+}
+
+Arrival ReadArrival(const QList<SheetRow>& sheet, const Report& report, QChar decimalSeparator) {
+    Arrival arrival;
+    for (const ReportTable& table : report.tables)
+        ReadTableArrival(sheet, table, decimalSeparator, arrival);
     return arrival;
 }
 
@@ -184,10 +221,25 @@ class SpreadsheetPasteTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void numberCellsArriveAsNumbersInEveryLocale_data();
     void numberCellsArriveAsNumbersInEveryLocale();
 };
 
+void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale_data() {
+    QTest::addColumn<bool>("loanOffer");
+    QTest::addColumn<int>("tables");
+    QTest::addColumn<int>("cells");
+    // The opening line's two cells and the four of each payment.
+    QTest::newRow("instalment report") << false << 1 << 2 + 120 * 4;
+    // Per term its number and five amounts (the date is no number); per
+    // calendar year its year and six amounts.
+    QTest::newRow("loan offer") << true << 2 << 120 * 6 + 30 * 7;
+}
+
 void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
+    QFETCH(bool, loanOffer);
+    QFETCH(int, tables);
+    QFETCH(int, cells);
     for (const Locale& locale : kLocales) {
         const locale_t available = newlocale(LC_ALL_MASK, locale.name, nullptr);
         QVERIFY2(available, qPrintable(QStringLiteral("the locale %1 is missing: "
@@ -195,8 +247,8 @@ void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
                                            .arg(locale.name)));
         freelocale(available);
     }
-    const Report report = LoanReport();
-    QVERIFY(report.table);
+    const Report report = loanOffer ? OfferReport() : LoanReport();
+    QCOMPARE(static_cast<int>(report.tables.size()), tables);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString html = dir.filePath("copied.html");
@@ -235,7 +287,7 @@ void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
         const QList<SheetRow> sheet =
             ReadSheet(dir.filePath(kLocales[i].name + QString("/copied.fods")));
         QVERIFY2(!sheet.isEmpty(), kLocales[i].name);
-        arrivals[i] = ReadArrival(sheet, *report.table, kLocales[i].decimalSeparator);
+        arrivals[i] = ReadArrival(sheet, report, kLocales[i].decimalSeparator);
         qInfo(
             "%s: %d of %d number cells arrive as numbers equal to their text, %d of them shown "
             "with its digits",
@@ -246,8 +298,7 @@ void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
         QVERIFY2(arrival.wrong.isEmpty(), qPrintable(QString(kLocales[i].name) + ", the first of " +
                                                      QString::number(arrival.wrong.size()) + ":\n" +
                                                      arrival.wrong.mid(0, 5).join(u'\n')));
-        // The opening line's two cells and the four of each payment.
-        QCOMPARE(arrival.cells, 2 + 120 * 4);
+        QCOMPARE(arrival.cells, cells);
     }
 }
 

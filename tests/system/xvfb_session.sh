@@ -218,3 +218,22 @@ heard() {
 heard_lines() {
     grep '^heard: ' "$session_dir/heard.log"
 }
+
+# "Afbetaling" > "Lånetilbud…" by its shortcut, then the first worked example
+# of the loan offer typed into its boxes in turn, each value followed by Enter
+# and Tab (which selects the next box's text for typing over); "-" is a check
+# box left checked. Ends with the focus on the key figures.
+enter_first_offer_example() {
+    xdotool key ctrl+l
+    poll 50 is_focused "text: Hovedstol" ||
+        fail "the offer window did not open with the focus in its first box (focus: $(focused_control))"
+    local value
+    for value in "2 000 000" 4 30 4 - "98,5" "0,15" "5 000" - "1 825" "1,45" "0,75" "1,00" 10 \
+        01.01.2027 "25,69" 1; do
+        [[ "$value" == - ]] || enter_fields "$value"
+        xdotool key Tab
+    done
+    on_key_figures() { [[ "$(focused_control)" == *": Nøgletal" ]]; }
+    poll 50 on_key_figures ||
+        fail "Tab did not reach the key figures after the last box (focus: $(focused_control))"
+}

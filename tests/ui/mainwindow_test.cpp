@@ -272,7 +272,8 @@ void MainWindowTest::menuCaptions() {
     afbetaling << "" << QString::fromUtf8("&Tabel over forløbet");
     // The chart window and its item exist only where Qt Charts is built.
     if (SOLVIRA_CHART) afbetaling << QString::fromUtf8("&Graf over forløbet");
-    afbetaling << "&Rens";
+    afbetaling << "&Rens"
+               << "" << QString::fromUtf8("&Lånetilbud…");
     const QList<QPair<QString, QStringList>> expected = {
         {"&Filer",
          {"Udskriv", "&Afslut", "", QString::fromUtf8("&Navn eller overskrift til udskrifter…"),
@@ -295,6 +296,7 @@ void MainWindowTest::menuCaptions() {
     }
     QCOMPARE(Action("Udskriv1")->shortcut(), QKeySequence("Ctrl+P"));
     QCOMPARE(Action("Omkostninger1")->shortcut(), QKeySequence("Ctrl+O"));
+    QCOMPARE(Action("Laanetilbud1")->shortcut(), QKeySequence("Ctrl+L"));
 }
 
 void MainWindowTest::frequencyItemsSelectTheFrequency_data() {

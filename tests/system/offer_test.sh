@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The real program under Xvfb, keys alone: Ctrl+L opens "Lånetilbud" before any
+# instalment loan, the first worked example is typed in with Enter and Tab, a
+# refused kurs shows its line and keeps the focus, Alt+K copies the offer
+# (read back with xclip as text and as HTML), and Esc closes the window.
+# Usage: offer_test.sh PATH-TO-SOLVIRA
+set -uo pipefail
+source "$(dirname "$0")/xvfb_session.sh"
+
+[[ $# -eq 1 ]] || fail "usage: $0 PATH-TO-SOLVIRA"
+need_tools Xvfb xdotool xclip
+XVFB_SCREEN=${XVFB_SCREEN:-1280x1024x24}
+start_xvfb
+start_program "$1"
+
+enter_first_offer_example
+# The title "Lånetilbud", matched without its å: xdotool reads the pattern in the C locale.
+window=$(xdotool search --onlyvisible --name "netilbud" | head -n 1)
+[[ -n "$window" ]] || fail "no window named Lånetilbud"
+
+read_clipboard() {
+    clipboard=$(xclip -o -selection clipboard 2>/dev/null) && [[ "$clipboard" == *Lånetilbud* ]]
+}
+xdotool key alt+k
+clipboard=
+poll 50 read_clipboard || fail "5 s after Alt+K the clipboard holds no offer:
+$clipboard"
+expect_running
+
+# Each key figure as the window shows it: label, colon, blanks, value.
+status=0
+for figure in "Kursværdi:.* 1970000.00 kr\." "Kurtage:.* 2955.00 kr\." \
+    "Tinglysning:.* 30825.00 kr\." "Provenu:.* 1931220.00 kr\." "Debitorrente:.* 4.06 %" \
+    "ÅOP:.* 5.31 %" "Samlet tilbagebetalingsbeløb:.* 4086581.56 kr\."; do
+    grep -qE "^$figure\$" <<<"$clipboard" || { echo "no line '$figure' in the copy" >&2; status=1; }
+done
+# The first term: rente and bidrag of 2 000 000 kr, no afdrag yet.
+grep -qE "^ +1 +01\.01\.2027 +20000\.00 +5000\.00 +0\.00 +25000\.00 +2000000\.00\$" \
+    <<<"$clipboard" || { echo "no first term line in the copy" >&2; status=1; }
+(( status == 0 )) || fail "the copied offer lacks lines; clipboard:
+$clipboard"
+
+html=$(xclip -o -selection clipboard -t text/html 2>/dev/null)
+[[ $(grep -o "<table" <<<"$html" | wc -l) -eq 2 ]] || fail "the HTML copy has not two tables:
+$html"
+grep -qF '<td align="right" sdval="25000.00" sdnum="1033;0;0.00" x:num="25000.00">25000.00</td>' \
+    <<<"$html" || fail "the first term's ydelse is no number cell in the HTML copy"
+
+# A refused kurs: its line stands in the window, the focus stays in the box.
+xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
+    shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+poll 50 is_focused "text: Kurs" || fail "Shift+Tab did not reach the kurs (focus: $(focused_control))"
+figures_shown() { figures=$(ask_accessible text "Nøgletal") && [[ -n "$figures" ]]; }
+figures_cleared() { figures=$(ask_accessible text "Nøgletal") && [[ -z "$figures" ]]; }
+figures_shown || fail "no key figures before the refusal"
+enter_fields 130
+poll 50 figures_cleared || fail "the key figures stay after a refused kurs: $figures"
+is_focused "text: Kurs" || fail "the refusal took the focus away (focus: $(focused_control))"
+
+xdotool key Escape
+gone() { [[ -z "$(xdotool search --onlyvisible --name "netilbud" 2>/dev/null)" ]]; }
+poll 50 gone || fail "Esc did not close the offer window"
+expect_running
+echo "PASS"

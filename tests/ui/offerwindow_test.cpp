@@ -1,0 +1,356 @@
+// "Lånetilbud" driven as a user drives it: opened with Ctrl+L before any
+// instalment loan, filled in with keys alone, copied; problems go to a recorder.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QtTest>
+#include <memory>
+
+#include "tests/support/fake_form.h"
+#include "tests/ui/modal_helpers.h"
+#include "ui/program.h"
+
+class OfferWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void theMenuItemComesLastInAfbetaling();
+    void theFirstWorkedExampleByKeysAlone();
+    void refusalShowsItsLineAndKeepsTheFocus_data();
+    void refusalShowsItsLineAndKeepsTheFocus();
+    void theKindFillsInItsDefaults();
+    void copyGivesBothTablesAsCells();
+    void fitsTheScreenAndScrollsToTheFocus();
+    void chartGetsRenteBidragAndAfdragOfEachTerm();
+
+private:
+    // The window opened with Ctrl+L from the main window; `steps` run in it.
+    // True when the steps closed it.
+    bool WithWindow(const std::function<void()>& steps);
+    // The first worked example typed into every box in turn, Tab after each.
+    void TypeTheFirstExample();
+
+    QWidget& Window() { return *program_->Laanetilbud; }
+    QLineEdit* Box(const char* name) { return Window().findChild<QLineEdit*>(name); }
+    QCheckBox* Check(const char* name) { return Window().findChild<QCheckBox*>(name); }
+    QString Problem() { return Window().findChild<QLabel*>("Problem")->text(); }
+    QString View(const char* name) {
+        return Window().findChild<QPlainTextEdit*>(name)->toPlainText();
+    }
+
+    RecordingProblems problems_;
+    std::unique_ptr<Program> program_;
+};
+
+namespace {
+
+QWidget* Focus() { return QApplication::focusWidget(); }
+
+// The value of the key figure whose label starts with `label`, as shown.
+QString FigureValue(const QString& figures, const QString& label) {
+    const QRegularExpression line("^" + QRegularExpression::escape(label) + "[^:]*: +(.+)$",
+                                  QRegularExpression::MultilineOption);
+    return line.match(figures).captured(1);
+}
+
+}  // namespace
+
+void OfferWindowTest::init() {
+    program_ = std::make_unique<Program>(problems_);
+    program_->Form1.show();
+    program_->Form1.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&program_->Form1));
+}
+
+void OfferWindowTest::cleanup() {
+    program_.reset();
+    problems_.shown.clear();
+}
+
+bool OfferWindowTest::WithWindow(const std::function<void()>& steps) {
+    const bool closed = WithModal(
+        [this] {
+            QWidget* from = Focus() ? Focus() : &program_->Form1;
+            QTest::keyClick(from, Qt::Key_L, Qt::ControlModifier);
+        },
+        [&](QWidget* modal) {
+            QCOMPARE(modal, &Window());
+            QCOMPARE(modal->windowTitle(), QString::fromUtf8("Lånetilbud"));
+            steps();
+        });
+    if (!WaitUntilActive(&program_->Form1)) return false;
+    return closed;
+}
+
+void OfferWindowTest::TypeTheFirstExample() {
+    QCOMPARE(Focus(), Box("Hovedstol"));
+    const char* const typed[] = {
+        "2 000 000", "4",    "30",   "4",    nullptr, "98,5",       "0,15",  "5 000", nullptr,
+        "1 825",     "1,45", "0,75", "1,00", "10",    "01.01.2027", "25,69", "1",
+    };
+    for (const char* text : typed) {
+        if (auto* check = qobject_cast<QCheckBox*>(Focus())) {
+            QVERIFY(!text);
+            if (!check->isChecked()) QTest::keyClick(check, Qt::Key_Space);
+        } else {
+            QVERIFY(text);
+            QVERIFY(qobject_cast<QLineEdit*>(Focus()));
+            QTest::keyClicks(Focus(), QString::fromUtf8(text));  // over the selected text
+            QTest::keyClick(Focus(), Qt::Key_Return);
+        }
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+    }
+}
+
+void OfferWindowTest::theMenuItemComesLastInAfbetaling() {
+    auto* menu = program_->Form1.findChild<QMenu*>("Afbetaling1");
+    const QAction* item = menu->actions().last();
+    QCOMPARE(item->objectName(), QString("Laanetilbud1"));
+    QCOMPARE(item->text(), QString::fromUtf8("&Lånetilbud…"));
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+}
+
+// Before any frequency choice, as "Omkostninger og ÅOP" opens.
+void OfferWindowTest::theFirstWorkedExampleByKeysAlone() {
+    QVERIFY(!program_->Form4 || !program_->Form4->isVisible());
+    QVERIFY(WithWindow([&] {
+        TypeTheFirstExample();
+        QCOMPARE(Problem(), QString());
+        QCOMPARE(Box("Hovedstol")->text(), QString("2000000"));  // blanks are not typed
+        QCOMPARE(Box("Kurs")->text(), QString("98.5"));          // a comma is a point
+        const QString figures = View("KeyFigures");
+        QCOMPARE(FigureValue(figures, "Kursværdi"), QString("1970000.00 kr."));
+        QCOMPARE(FigureValue(figures, "Kurtage"), QString("2955.00 kr."));
+        QCOMPARE(FigureValue(figures, "Tinglysning"), QString("30825.00 kr."));
+        QCOMPARE(FigureValue(figures, "Gebyrer"), QString("5000.00 kr."));
+        QCOMPARE(FigureValue(figures, "Provenu"), QString("1931220.00 kr."));
+        QCOMPARE(FigureValue(figures, "Debitorrente"), QString("4.06 %"));
+        QCOMPARE(FigureValue(figures, QString::fromUtf8("ÅOP")), QString("5.31 %"));
+        QCOMPARE(FigureValue(figures, QString::fromUtf8("Samlet tilbagebetalingsbeløb")),
+                 QString("4086581.56 kr."));
+        // In the order a Danish offer shows them.
+        QStringList labels;
+        for (const QString& line : figures.split(u'\n')) labels << line.section(u':', 0, 0);
+        QCOMPARE(labels.mid(0, 5),
+                 QStringList({"Kursværdi", "Kurtage", "Tinglysning", "Gebyrer", "Provenu"}));
+        QCOMPARE(labels.mid(9), QStringList({"Debitorrente", QString::fromUtf8("ÅOP"),
+                                             "Samlede kreditomkostninger",
+                                             QString::fromUtf8("Samlet tilbagebetalingsbeløb")}));
+        QVERIFY(labels[5].startsWith(QString::fromUtf8("Første ydelse før")));
+        QVERIFY(labels[8].startsWith(QString::fromUtf8("Pr. måned efter")));
+        // 120 terms, and the calendar years 2027 to 2056.
+        QCOMPARE(View("TermTable").split(u'\n').size(), 2 + 120);
+        QVERIFY(View("YearTable").split(u'\n').last().startsWith("  2056"));
+        // Each table by its Alt key, then line by line.
+        auto* tables = Window().findChild<QTabWidget*>("Tables");
+        QTest::keyClick(Focus(), Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(tables->currentIndex(), 1);
+        QTest::keyClick(Focus(), Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(tables->currentIndex(), 0);
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+    QVERIFY(problems_.shown.empty());
+}
+
+void OfferWindowTest::refusalShowsItsLineAndKeepsTheFocus_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");  // put in with Ctrl+V, where typing cannot
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("kurs above 120") << "Kurs"
+                                    << "130"
+                                    << "Kursen skal være fra 50 til 120.";
+    QTest::newRow("negative rate")
+        << "Kuponrente"
+        << "-5"
+        << "Kuponrente: skriv et tal uden fortegn med højst 6 decimaler.";
+    QTest::newRow("exponent") << "Hovedstol"
+                              << "1e6"
+                              << "Hovedstol: skriv et tal uden fortegn med højst 2 decimaler.";
+    QTest::newRow("all years without afdrag") << "År uden afdrag"
+                                              << "30"
+                                              << "Årene uden afdrag skal være fra 0 til 29 "
+                                                 "(løbetiden minus 1).";
+    QTest::newRow("no such date") << "Første terminsdato"
+                                  << "31.04.2027"
+                                  << "Første terminsdato: skriv en dato som 01.04.2027.";
+    QTest::newRow("pasted as typed is taken") << "Hovedstol"
+                                              << " 1 500 000,50 "
+                                              << "";
+}
+
+void OfferWindowTest::refusalShowsItsLineAndKeepsTheFocus() {
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, problem);
+    QVERIFY(WithWindow([&] {
+        QLineEdit* edit = Box(box.toUtf8().constData());
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), pasted);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(Focus(), edit);
+        QCOMPARE(Problem(), problem);
+        const auto& offer = program_->Laanetilbud->ShownOffer();
+        if (problem.isEmpty()) {
+            QVERIFY(offer);
+            QCOMPARE(FigureValue(View("KeyFigures"), "Kursværdi"), QString("1477500.49 kr."));
+        } else {
+            QVERIFY(!offer);  // nothing is computed from a refused value
+            QCOMPARE(View("KeyFigures"), QString());
+            QCOMPARE(View("TermTable"), QString());
+            QCOMPARE(edit->selectedText(), pasted);
+        }
+        QTest::keyClick(edit, Qt::Key_Escape);
+    }));
+    QVERIFY(problems_.shown.empty());
+}
+
+// Shift+Tab from the first box reaches the checked kind; an arrow key chooses the other.
+void OfferWindowTest::theKindFillsInItsDefaults() {
+    QVERIFY(WithWindow([&] {
+        auto* bank = Window().findChild<QRadioButton*>("Bank");
+        auto* realkredit = Window().findChild<QRadioButton*>("Realkredit");
+        QTest::keyClick(Focus(), Qt::Key_Backtab);
+        QCOMPARE(Focus(), realkredit);
+        QTest::keyClick(Focus(), Qt::Key_Right);
+        QVERIFY(bank->isChecked());
+        QCOMPARE(Box("Terminer pr. år")->text(), QString("12"));
+        QCOMPARE(Box("Kurs")->text(), QString("100"));
+        QCOMPARE(Box("Bidragssats")->text(), QString("0"));
+        QVERIFY(!Check("Tinglysning")->isChecked());
+        QVERIFY(!Box("Tinglysning, fast afgift")->isEnabled());
+        QVERIFY(!Check("Betaling pr. måned")->isChecked());
+        QVERIFY(program_->Laanetilbud->ShownOffer());
+        QCOMPARE(FigureValue(View("KeyFigures"), "Tinglysning"), QString("0.00 kr."));
+
+        QTest::keyClick(Focus(), Qt::Key_Left);
+        QVERIFY(realkredit->isChecked());
+        QCOMPARE(Box("Terminer pr. år")->text(), QString("4"));
+        QCOMPARE(Box("Kurs")->text(), QString("98.5"));
+        QVERIFY(Check("Tinglysning")->isChecked());
+        QVERIFY(program_->Laanetilbud->ShownOffer());
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+}
+
+// Alt+K copies; the HTML has both tables with one cell per column, each
+// number with the value a Danish spreadsheet reads.
+void OfferWindowTest::copyGivesBothTablesAsCells() {
+    QApplication::clipboard()->clear();
+    QVERIFY(WithWindow([&] {
+        TypeTheFirstExample();
+        // A value typed without Enter is taken by the copy.
+        QTest::keyClick(Focus(), Qt::Key_Backtab);
+        QTest::keyClicks(Focus(), "2");
+        QTest::keyClick(Focus(), Qt::Key_K, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::clipboard()->mimeData() &&
+                    QApplication::clipboard()->mimeData()->hasHtml());
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied->text().startsWith(QString::fromUtf8(" \n Lånetilbud\n")));
+    QVERIFY(copied->text().contains(QRegularExpression(QString::fromUtf8("\nLåntagere: +2\n"))));
+    const QString html = copied->html();
+    QVERIFY(html.contains("x:num=\"20000.00\""));
+    QVERIFY(html.contains("sdval=\"1970000.00\"") == false);  // the key figures stay text
+
+    QTextDocument document;
+    document.setHtml(html);
+    std::vector<QTextTable*> tables;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame)) tables.push_back(table);
+    QCOMPARE(tables.size(), 2u);
+    auto row = [](QTextTable* table, int r) {
+        QStringList cells;
+        for (int c = 0; c < table->columns(); ++c)
+            cells << table->cellAt(r, c).firstCursorPosition().block().text();
+        return cells;
+    };
+    QCOMPARE(tables[0]->columns(), 7);
+    QCOMPARE(tables[0]->rows(), 1 + 120);
+    QCOMPARE(row(tables[0], 0),
+             QStringList({"Nr.", "Dato", "Rente", "Bidrag", "Afdrag",
+                          QString::fromUtf8("Ydelse før skat"), QString::fromUtf8("Restgæld")}));
+    // The first term: rente 4 % / 4 and bidrag 1 % / 4 of 2 000 000, no afdrag.
+    QCOMPARE(row(tables[0], 1), QStringList({"1", "01.01.2027", "20000.00", "5000.00", "0.00",
+                                             "25000.00", "2000000.00"}));
+    QCOMPARE(tables[1]->columns(), 7);
+    QCOMPARE(tables[1]->rows(), 1 + 30);
+    QCOMPARE(row(tables[1], 0).first(), QString::fromUtf8("År"));
+    QCOMPARE(row(tables[1], 0)[1], QString("Rente + bidrag"));
+    QCOMPARE(row(tables[1], 1).first(), QString("2027"));
+}
+
+// The window fits the screen (640 x 480 in the second run) and its contents
+// scroll to the box that Tab reaches.
+void OfferWindowTest::fitsTheScreenAndScrollsToTheFocus() {
+    QVERIFY(WithWindow([&] {
+        QVERIFY(Window().screen()->availableGeometry().contains(Window().frameGeometry()));
+        const auto* scroll = Window().findChild<QScrollArea*>("Scroll");
+        QLineEdit* last = Box("Antal låntagere");
+        for (int tab = 0; tab < 30 && Focus() != last; ++tab) QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(Focus(), last);
+        const QRect shown(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size());
+        QVERIFY(scroll->viewport()->rect().contains(shown));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+}
+
+// "Graf" is usable once something takes the series: each term's payment in
+// three parts, and the restgæld after it.
+void OfferWindowTest::chartGetsRenteBidragAndAfdragOfEachTerm() {
+    QVERIFY(WithWindow([&] { QTest::keyClick(Focus(), Qt::Key_Escape); }));
+    auto* chart = Window().findChild<QPushButton*>("ChartButton");
+    QVERIFY(!chart->isEnabled());
+    std::vector<OfferChartSeries> received;
+    connect(program_->Laanetilbud.get(), &TLaanetilbud::ChartRequested, this,
+            [&received](const OfferChartSeries& series) { received.push_back(series); });
+    QVERIFY(WithWindow([&] {
+        TypeTheFirstExample();
+        QVERIFY(chart->isEnabled());
+        QTest::keyClick(Focus(), Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(received.size(), 1u);  // the Alt key clicks a moment later
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+    QCOMPARE(received.size(), 1u);
+    const OfferChartSeries& series = received.front();
+    const std::vector<offer::Term>& terms = program_->Laanetilbud->ShownOffer()->terms;
+    QCOMPARE(series.parts.size(), 3u);
+    QCOMPARE(series.parts[0].name, std::string("Renter"));
+    QCOMPARE(series.parts[1].name, std::string("Afdrag"));
+    QCOMPARE(series.parts[2].name, std::string("Bidrag"));  // the third part of each ydelse
+    QCOMPARE(series.Count(), static_cast<std::int32_t>(terms.size()));
+    QCOMPARE(series.opening, 2000000.0L);
+    for (std::size_t k = 0; k < terms.size(); ++k) {
+        const long double paid =
+            series.parts[0].amounts[k] + series.parts[1].amounts[k] + series.parts[2].amounts[k];
+        QCOMPARE(static_cast<double>(paid), static_cast<double>(terms[k].payment) / 100);
+    }
+    QCOMPARE(series.parts[1].amounts[39], 0.0L);  // the last term without afdrag
+    QVERIFY(series.parts[1].amounts[40] > 0);
+    QCOMPARE(series.balances.back(), 0.0L);
+    QVERIFY(
+        series.description.starts_with("Restgælden går fra 2000000.00 kr. til 0.00 kr. over "
+                                       "120 terminer."));
+}
+
+QTEST_MAIN(OfferWindowTest)
+#include "offerwindow_test.moc"

@@ -1,0 +1,460 @@
+#include "ui/offerwindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+#include <variant>
+
+#include "engine/offer/offer_reader.h"
+#include "engine/offer/offer_texts.h"
+#include "output/offer_report.h"
+#include "output/report_actions.h"
+#include "ui/fonts.h"
+#include "ui/number_keys.h"
+#include "ui/result_notice.h"
+#include "ui_offerwindow.h"
+
+namespace {
+
+using offer::OfferField;
+using offer::OfferInputs;
+
+using Member = std::variant<long double OfferInputs::*, std::int32_t OfferInputs::*,
+                            bool OfferInputs::*, offer::Date OfferInputs::*>;
+
+// One input of the offer: a box, or a check box where `member` is a bool.
+struct InputSpec {
+    OfferField field;
+    const char* label;        // before the box, or the check box's text
+    const char* name;         // the accessible name
+    const char* description;  // the accessible description
+    Member member;
+    std::int32_t decimals = offer::kWholeDecimals;  // of a number
+};
+
+// In the order an offer lists them.
+const InputSpec kInputs[] = {
+    {OfferField::Principal, "Hovedstol (kr):", "Hovedstol", "Lånets hovedstol i kroner.",
+     &OfferInputs::principal, offer::kAmountDecimals},
+    {OfferField::NominalRate, "Kuponrente (% om året):", "Kuponrente",
+     "Den nominelle rente i procent om året.", &OfferInputs::nominalRate, offer::kRateDecimals},
+    {OfferField::Years, "Løbetid (år):", "Løbetid", "Hele år, fra 1 til 40.", &OfferInputs::years},
+    {OfferField::TermsPerYear, "Terminer pr. år:", "Terminer pr. år",
+     "1, 2, 4 eller 12. Et realkreditlån har normalt 4.", &OfferInputs::termsPerYear},
+    {OfferField::PayMonthly, "Betaling pr. måned (kun med 4 terminer)", "Betaling pr. måned",
+     "Hver termins ydelse betales i tre månedlige dele.", &OfferInputs::payMonthly},
+    {OfferField::Kurs, "Kurs:", "Kurs", "Kursen efter et eventuelt kursfradrag.",
+     &OfferInputs::kurs, offer::kRateDecimals},
+    {OfferField::Brokerage, "Kurtage (% af kursværdien):", "Kurtage",
+     "Kurtagen i procent af kursværdien.", &OfferInputs::brokerage, offer::kRateDecimals},
+    {OfferField::Fees, "Gebyrer (kr):", "Gebyrer", "Alle faste gebyrer tilsammen, i kroner.",
+     &OfferInputs::fees, offer::kAmountDecimals},
+    {OfferField::RegistrationFee, "Tinglysning af pantebrev", "Tinglysning",
+     "Tinglysningsafgift af et nyt pantebrev.", &OfferInputs::registration},
+    {OfferField::RegistrationFee, "Tinglysning, fast afgift (kr):", "Tinglysning, fast afgift",
+     "Tinglysningsafgiftens faste del i kroner.", &OfferInputs::registrationFee,
+     offer::kAmountDecimals},
+    {OfferField::RegistrationRate, "Tinglysning (% af hovedstolen):", "Tinglysning, procent",
+     "Tinglysningsafgiftens procent af hovedstolen.", &OfferInputs::registrationRate,
+     offer::kRateDecimals},
+    {OfferField::Contribution, "Bidragssats (% om året):", "Bidragssats",
+     "Bidraget i procent om året af restgælden.", &OfferInputs::contribution, offer::kRateDecimals},
+    {OfferField::ContributionNoRepayment,
+     "Bidragssats uden afdrag (% om året):", "Bidragssats uden afdrag",
+     "Bidraget i årene uden afdrag.", &OfferInputs::contributionNoRepayment, offer::kRateDecimals},
+    {OfferField::YearsWithoutRepayment, "År uden afdrag:", "År uden afdrag",
+     "Hele år fra lånets start.", &OfferInputs::yearsWithoutRepayment},
+    {OfferField::FirstTermDate, "Første terminsdato (dd.mm.åååå):", "Første terminsdato",
+     "Datoen for første termin, f.eks. 01.04.2027.", &OfferInputs::firstTermDate},
+    {OfferField::TaxShare, "Skatteprocent (kommune- og kirkeskat):", "Skatteprocent",
+     "Kommune- og kirkeskat i procent, for rentefradragets værdi.", &OfferInputs::taxShare,
+     offer::kRateDecimals},
+    {OfferField::Borrowers, "Antal låntagere (1 eller 2):", "Antal låntagere",
+     "Grænsen på 50000 kr. for det højere rentefradrag gælder pr. person.",
+     &OfferInputs::borrowers},
+};
+
+// The order in which a Danish offer shows its key figures, by the start of
+// each label.
+const char* const kFigureOrder[] = {
+    "Kursværdi",
+    "Kurtage",
+    "Tinglysning",
+    "Gebyrer",
+    "Provenu",
+    "Første ydelse før",
+    "Første ydelse med",
+    "Pr. måned før",
+    "Pr. måned efter",
+    "Debitorrente",
+    "ÅOP",
+    "Samlede kreditomkostninger",
+    "Samlet tilbagebetalingsbeløb",
+};
+
+std::size_t FigureRank(const std::string& label) {
+    const auto found = std::find_if(std::begin(kFigureOrder), std::end(kFigureOrder),
+                                    [&](const char* start) { return label.rfind(start, 0) == 0; });
+    return static_cast<std::size_t>(found - std::begin(kFigureOrder));
+}
+
+// The engine's key figures in the order of kFigureOrder; a figure it does not
+// name keeps its place after them.
+std::vector<offer::LabelValue> OrderedKeyFigures(const offer::Offer& offer) {
+    std::vector<offer::LabelValue> items = offer::KeyFigureItems(offer);
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return FigureRank(a.label) < FigureRank(b.label);
+    });
+    return items;
+}
+
+QString Joined(const LineList& lines) {
+    QStringList joined;
+    for (const std::string& line : lines) joined << QString::fromStdString(line);
+    return joined.join(u'\n');
+}
+
+QString BoxText(const OfferInputs& inputs, const InputSpec& spec) {
+    if (const auto* real = std::get_if<long double OfferInputs::*>(&spec.member))
+        return QString::fromStdString(offer::RateText(inputs.*(*real)));
+    if (const auto* whole = std::get_if<std::int32_t OfferInputs::*>(&spec.member))
+        return QString::number(inputs.*(*whole));
+    if (const auto* date = std::get_if<offer::Date OfferInputs::*>(&spec.member))
+        return QString::fromStdString(offer::DateText(inputs.*(*date)));
+    return {};
+}
+
+// Reads a box's text into `inputs` as typing would have given it; false when
+// it could not have.
+bool ReadBox(const InputSpec& spec, const QString& text, OfferInputs& inputs) {
+    const std::string typed = text.toStdString();
+    if (const auto* date = std::get_if<offer::Date OfferInputs::*>(&spec.member)) {
+        const std::optional<offer::Date> read = offer::ReadOfferDate(typed);
+        if (read) inputs.*(*date) = *read;
+        return read.has_value();
+    }
+    const std::optional<long double> read = offer::ReadOfferNumber(typed, spec.decimals);
+    if (!read) return false;
+    if (const auto* real = std::get_if<long double OfferInputs::*>(&spec.member)) {
+        inputs.*(*real) = *read;
+    } else if (const auto* whole = std::get_if<std::int32_t OfferInputs::*>(&spec.member)) {
+        // Far beyond every limit: the engine refuses it with its line.
+        constexpr long double kLargest = 1'000'000;
+        inputs.*(*whole) = static_cast<std::int32_t>(std::min(*read, kLargest));
+    }
+    return true;
+}
+
+std::string UnreadableLine(const InputSpec& spec) {
+    const std::string name = spec.name;
+    if (std::holds_alternative<offer::Date OfferInputs::*>(spec.member))
+        return name + ": skriv en dato som 01.04.2027.";
+    if (spec.decimals == 0) return name + ": skriv et helt tal uden fortegn.";
+    return name + ": skriv et tal uden fortegn med højst " + std::to_string(spec.decimals) +
+           " decimaler.";
+}
+
+// Focus changes that only take the window out of use for a while: another
+// window, a popup (a context menu) or the menu. They are no exit from a box.
+bool IsDeactivation(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
+bool IsEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+offer::Date Today() {
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+}  // namespace
+
+struct TLaanetilbud::InputBox {
+    const InputSpec* spec = nullptr;
+    QLabel* label = nullptr;     // none beside a check box
+    QLineEdit* edit = nullptr;   // a box, or
+    QCheckBox* check = nullptr;  // a check box
+    QWidget* Control() const { return edit ? static_cast<QWidget*>(edit) : check; }
+};
+
+TLaanetilbud::TLaanetilbud(ReportActions& report, QWidget* owner)
+    : TModalWindow(owner),
+      report_(report),
+      ui_(std::make_unique<Ui::TLaanetilbud>()),
+      notice_(new ResultNotice(this)) {
+    ui_->setupUi(this);
+    setFont(TextFont());
+    FitViews();
+    BuildInputs();
+    ChainTabOrder();
+    for (QRadioButton* kind : {ui_->Realkredit, ui_->Bank}) {
+        // Tab reaches only the checked kind; the arrow keys choose the other.
+        kind->setFocusPolicy(kind->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        connect(kind, &QRadioButton::toggled, this, [this, kind](bool checked) {
+            kind->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+            if (checked)
+                ChooseKind(kind == ui_->Bank ? offer::LoanKind::Bank : offer::LoanKind::Realkredit);
+        });
+    }
+    connect(ui_->CopyButton, &QPushButton::clicked, this, &TLaanetilbud::CopyClick);
+    connect(ui_->PrintButton, &QPushButton::clicked, this, &TLaanetilbud::PrintClick);
+    connect(ui_->ChartButton, &QPushButton::clicked, this, &TLaanetilbud::ChartClick);
+    connect(ui_->CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    FillInputs(offer::DefaultInputs(offer::LoanKind::Realkredit, Today()));
+    Compute(nullptr);
+}
+
+TLaanetilbud::~TLaanetilbud() {
+    // The boxes may still get a FocusOut while they are destroyed.
+    for (const InputBox& box : boxes_)
+        if (box.edit) box.edit->removeEventFilter(this);
+}
+
+// The key figures' view holds their lines without scrolling, and a table's
+// view a whole line of its table, so the tables take the room left.
+void TLaanetilbud::FitViews() {
+    constexpr int kFigureLines = 14;  // 13 and a spare one, so no scroll bar shows
+    constexpr int kTableColumns = 90;
+    const QFontMetrics metrics(TextFont());
+    const auto frame = [](const QPlainTextEdit* view) {
+        return 2 * (view->frameWidth() + static_cast<int>(view->document()->documentMargin()));
+    };
+    ui_->KeyFigures->setFixedHeight(kFigureLines * metrics.lineSpacing() + frame(ui_->KeyFigures));
+    for (QPlainTextEdit* table : {ui_->TermTable, ui_->YearTable}) {
+        table->setMinimumWidth(metrics.horizontalAdvance(QString(kTableColumns, u'0')) +
+                               frame(table) + table->verticalScrollBar()->sizeHint().width());
+    }
+}
+
+void TLaanetilbud::BuildInputs() {
+    auto* grid = static_cast<QGridLayout*>(ui_->InputGroup->layout());
+    int row = 0;
+    for (const InputSpec& spec : kInputs) {
+        InputBox box{&spec};
+        if (std::holds_alternative<bool OfferInputs::*>(spec.member)) {
+            box.check = new QCheckBox(QString::fromUtf8(spec.label), ui_->InputGroup);
+            grid->addWidget(box.check, row, 0, 1, 2);
+            connect(box.check, &QCheckBox::toggled, this, [this, check = box.check] {
+                EnableActions();
+                Compute(check);
+            });
+        } else {
+            box.label = new QLabel(QString::fromUtf8(spec.label), ui_->InputGroup);
+            box.edit = new QLineEdit(ui_->InputGroup);
+            box.label->setBuddy(box.edit);
+            // Typing goes through the key filter; an input method would pass it by.
+            box.edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+            box.edit->installEventFilter(this);
+            grid->addWidget(box.label, row, 0);
+            grid->addWidget(box.edit, row, 1);
+        }
+        QWidget* control = box.Control();
+        control->setObjectName(QString::fromUtf8(spec.name));
+        control->setAccessibleName(QString::fromUtf8(spec.name));
+        control->setAccessibleDescription(
+            QString::fromUtf8(spec.description) +
+            (box.edit ? QStringLiteral(" Tryk Enter for at beregne.") : QString()));
+        boxes_.push_back(box);
+        ++row;
+    }
+}
+
+void TLaanetilbud::ChainTabOrder() {
+    std::vector<QWidget*> chain{ui_->Realkredit, ui_->Bank};
+    for (const InputBox& box : boxes_) chain.push_back(box.Control());
+    for (QWidget* widget :
+         {static_cast<QWidget*>(ui_->KeyFigures), static_cast<QWidget*>(ui_->Tables),
+          static_cast<QWidget*>(ui_->TermTable), static_cast<QWidget*>(ui_->YearTable),
+          static_cast<QWidget*>(ui_->CopyButton), static_cast<QWidget*>(ui_->PrintButton),
+          static_cast<QWidget*>(ui_->ChartButton), static_cast<QWidget*>(ui_->CloseButton)})
+        chain.push_back(widget);
+    for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+// Each opening starts in the first box, with what was there before.
+void TLaanetilbud::FormActivate() {
+    EnableActions();  // the chart may have been connected since
+    QLineEdit* first = boxes_.front().edit;
+    first->setFocus();
+    first->selectAll();
+}
+
+bool TLaanetilbud::eventFilter(QObject* watched, QEvent* event) {
+    const auto box = std::find_if(boxes_.begin(), boxes_.end(),
+                                  [&](const InputBox& b) { return b.edit && b.edit == watched; });
+    if (box == boxes_.end()) return TModalWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!IsEnter(key)) return FilterNumberKey(*box->edit, key, true);
+        Compute(box->edit);
+        return true;  // an Enter never reaches the box or a button
+    }
+    if (event->type() == QEvent::FocusOut) {
+        const QWidget* receiver = QApplication::focusWidget();
+        const bool staysInWindow = receiver && receiver->window() == this;
+        if (staysInWindow && !IsDeactivation(static_cast<QFocusEvent*>(event)->reason()))
+            ComputeIfChanged(box->edit);
+    }
+    return TModalWindow::eventFilter(watched, event);
+}
+
+// Esc closes the window, as "Luk" does.
+void TLaanetilbud::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        ui_->CloseButton->click();
+        return;
+    }
+    TModalWindow::keyPressEvent(event);
+}
+
+void TLaanetilbud::ChooseKind(offer::LoanKind kind) {
+    FillInputs(offer::DefaultInputs(kind, Today()));
+    Compute(kind == offer::LoanKind::Bank ? ui_->Bank : ui_->Realkredit);
+}
+
+void TLaanetilbud::FillInputs(const OfferInputs& inputs) {
+    for (const InputBox& box : boxes_) {
+        if (box.edit) {
+            box.edit->setText(BoxText(inputs, *box.spec));
+        } else {
+            const QSignalBlocker quiet(box.check);
+            box.check->setChecked(inputs.*std::get<bool OfferInputs::*>(box.spec->member));
+        }
+    }
+    EnableActions();
+}
+
+void TLaanetilbud::ComputeIfChanged(const QWidget* current) {
+    if (InputState() != computedState_) Compute(current);
+}
+
+void TLaanetilbud::Compute(const QWidget* current) {
+    computedState_ = InputState();
+    offer_.reset();
+    OfferInputs inputs;
+    inputs.kind = ui_->Bank->isChecked() ? offer::LoanKind::Bank : offer::LoanKind::Realkredit;
+    const InputBox* unreadable = nullptr;
+    for (const InputBox& box : boxes_) {
+        if (box.check) {
+            inputs.*std::get<bool OfferInputs::*>(box.spec->member) = box.check->isChecked();
+        } else if (!ReadBox(*box.spec, box.edit->text(), inputs) &&
+                   (!unreadable || box.edit == current)) {
+            unreadable = &box;
+        }
+    }
+    if (unreadable) {
+        ShowRefusal(UnreadableLine(*unreadable->spec), unreadable->edit, current);
+        return;
+    }
+    const offer::OfferOutcome outcome = offer::ComputeOffer(inputs);
+    if (!outcome.offer) {
+        const auto own = std::find_if(
+            outcome.problems.begin(), outcome.problems.end(),
+            [&](const offer::OfferProblem& p) { return ControlOf(p.field) == current; });
+        const offer::OfferProblem& problem =
+            own != outcome.problems.end() ? *own : outcome.problems.front();
+        ShowRefusal(problem.message, ControlOf(problem.field), current);
+        return;
+    }
+    computedInputs_ = inputs;
+    ShowOffer(*outcome.offer);
+}
+
+void TLaanetilbud::ShowOffer(const offer::Offer& offer) {
+    offer_ = offer;
+    const std::vector<offer::LabelValue> figures = OrderedKeyFigures(offer);
+    ui_->Problem->clear();
+    ui_->KeyFigures->setPlainText(Joined(offer::LabelValueLines(figures)));
+    ui_->TermTable->setPlainText(Joined(offer::TermTableLines(offer)));
+    ui_->YearTable->setPlainText(Joined(offer::YearTableLines(offer)));
+    EnableActions();
+    QStringList told;
+    for (const offer::LabelValue& item : figures)
+        told << QString::fromStdString(item.label + ": " + item.value);
+    notice_->Tell(told.join(u'\n'));
+}
+
+// The refused value's line stands where the figures were; the focus stays
+// where it is, and a refused box that has it is selected for typing over.
+void TLaanetilbud::ShowRefusal(const std::string& message, QWidget* refused,
+                               const QWidget* current) {
+    const QString line = QString::fromStdString(message);
+    ui_->Problem->setText(line);
+    ui_->KeyFigures->clear();
+    ui_->TermTable->clear();
+    ui_->YearTable->clear();
+    EnableActions();
+    notice_->Tell(line);
+    if (auto* edit = qobject_cast<QLineEdit*>(refused); edit && edit == current) edit->selectAll();
+}
+
+// Copy, print and the chart need an offer; the tinglysning's amounts need the
+// tinglysning.
+void TLaanetilbud::EnableActions() {
+    const bool shown = offer_.has_value();
+    ui_->CopyButton->setEnabled(shown);
+    ui_->PrintButton->setEnabled(shown);
+    ui_->ChartButton->setEnabled(
+        shown && isSignalConnected(QMetaMethod::fromSignal(&TLaanetilbud::ChartRequested)));
+    const bool registration =
+        static_cast<const QCheckBox*>(ControlOf(OfferField::RegistrationFee))->isChecked();
+    for (const InputBox& box : boxes_)
+        if (box.edit && (box.spec->field == OfferField::RegistrationFee ||
+                         box.spec->field == OfferField::RegistrationRate))
+            box.edit->setEnabled(registration);
+}
+
+QStringList TLaanetilbud::InputState() const {
+    QStringList state{ui_->Bank->isChecked() ? QStringLiteral("bank")
+                                             : QStringLiteral("realkredit")};
+    for (const InputBox& box : boxes_)
+        state << (box.edit ? box.edit->text() : QString::number(box.check->isChecked()));
+    return state;
+}
+
+// The first control of the field: the check box of the tinglysning comes
+// before its fixed fee.
+QWidget* TLaanetilbud::ControlOf(OfferField field) const {
+    const auto box = std::find_if(boxes_.begin(), boxes_.end(),
+                                  [field](const InputBox& b) { return b.spec->field == field; });
+    return box != boxes_.end() ? box->Control() : nullptr;
+}
+
+Report TLaanetilbud::OfferReport() const {
+    if (!offer_) return {};
+    return BuildOfferReport({offer::LabelValueLines(offer::InputItems(computedInputs_)),
+                             offer::LabelValueLines(OrderedKeyFigures(*offer_)),
+                             offer::TermTableLines(*offer_), offer::YearTableLines(*offer_)});
+}
+
+// A value typed but not yet accepted (a button's Alt key leaves the focus in
+// its box) is accepted first: the actions take what the boxes show.
+bool TLaanetilbud::AcceptPendingValue() {
+    ComputeIfChanged(QApplication::focusWidget());
+    return offer_.has_value();
+}
+
+void TLaanetilbud::CopyClick() {
+    if (AcceptPendingValue()) report_.CopyOther(OfferReport());
+}
+
+void TLaanetilbud::PrintClick() {
+    if (AcceptPendingValue()) report_.PrintOther(OfferReport(), *this);
+}
+
+void TLaanetilbud::ChartClick() {
+    if (AcceptPendingValue()) emit ChartRequested(OfferChart(*offer_));
+}

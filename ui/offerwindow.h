@@ -1,0 +1,82 @@
+// "Lånetilbud": a Danish loan offer, realkreditlån or banklån, as the lender
+// computes it (engine/offer/). The inputs in the order an offer lists them;
+// each accepted value (Enter, or leaving its box) computes the key figures and
+// the tables per term and per calendar year again, a refused one shows its
+// line instead. Copied and printed through the report actions.
+#pragma once
+
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/offer/offer.h"
+#include "output/report.h"
+#include "ui/modal_window.h"
+#include "ui/offer_chart_series.h"
+
+class QAbstractButton;
+class QCheckBox;
+class QLineEdit;
+class ReportActions;
+class ResultNotice;
+
+namespace Ui {
+class TLaanetilbud;
+}
+
+class TLaanetilbud : public TModalWindow {
+    Q_OBJECT
+public:
+    TLaanetilbud(ReportActions& report, QWidget* owner);
+    ~TLaanetilbud() override;
+
+    // The report as copied and printed: the inputs, the key figures and both tables.
+    Report OfferReport() const;
+    // The offer last computed; nothing while a value is refused.
+    const std::optional<offer::Offer>& ShownOffer() const { return offer_; }
+
+signals:
+    // "Graf": the offer's series for the chart of named parts. The button is
+    // usable only while something receives this.
+    void ChartRequested(const OfferChartSeries& series);
+
+protected:
+    void FormActivate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct InputBox;
+
+    void FitViews();
+    void BuildInputs();
+    void ChainTabOrder();
+    void ChooseKind(offer::LoanKind kind);
+    void FillInputs(const offer::OfferInputs& inputs);
+    // Computes from what the boxes show; `current` is the control whose value
+    // was just accepted (its problem is the one shown when there are several).
+    void Compute(const QWidget* current);
+    void ComputeIfChanged(const QWidget* current);
+    void ShowOffer(const offer::Offer& offer);
+    void ShowRefusal(const std::string& message, QWidget* refused, const QWidget* current);
+    void EnableActions();
+    QStringList InputState() const;
+    QWidget* ControlOf(offer::OfferField field) const;
+
+    bool AcceptPendingValue();
+    void CopyClick();
+    void PrintClick();
+    void ChartClick();
+
+    ReportActions& report_;
+    std::unique_ptr<Ui::TLaanetilbud> ui_;
+    ResultNotice* notice_;
+    std::vector<InputBox> boxes_;
+    std::optional<offer::Offer> offer_;
+    offer::OfferInputs computedInputs_;  // those of offer_
+    // What the inputs were at the last computation: leaving a box unchanged
+    // computes nothing and tells nothing again.
+    QStringList computedState_;
+};
