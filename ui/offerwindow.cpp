@@ -84,40 +84,6 @@ const InputSpec kInputs[] = {
      &OfferInputs::borrowers},
 };
 
-// The order in which a Danish offer shows its key figures, by the start of
-// each label.
-const char* const kFigureOrder[] = {
-    "Kursværdi",
-    "Kurtage",
-    "Tinglysning",
-    "Gebyrer",
-    "Provenu",
-    "Første ydelse før",
-    "Første ydelse med",
-    "Pr. måned før",
-    "Pr. måned efter",
-    "Debitorrente",
-    "ÅOP",
-    "Samlede kreditomkostninger",
-    "Samlet tilbagebetalingsbeløb",
-};
-
-std::size_t FigureRank(const std::string& label) {
-    const auto found = std::find_if(std::begin(kFigureOrder), std::end(kFigureOrder),
-                                    [&](const char* start) { return label.rfind(start, 0) == 0; });
-    return static_cast<std::size_t>(found - std::begin(kFigureOrder));
-}
-
-// The engine's key figures in the order of kFigureOrder; a figure it does not
-// name keeps its place after them.
-std::vector<offer::LabelValue> OrderedKeyFigures(const offer::Offer& offer) {
-    std::vector<offer::LabelValue> items = offer::KeyFigureItems(offer);
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
-        return FigureRank(a.label) < FigureRank(b.label);
-    });
-    return items;
-}
-
 QString Joined(const LineList& lines) {
     QStringList joined;
     for (const std::string& line : lines) joined << QString::fromStdString(line);
@@ -375,7 +341,7 @@ void TLaanetilbud::Compute(const QWidget* current) {
 
 void TLaanetilbud::ShowOffer(const offer::Offer& offer) {
     offer_ = offer;
-    const std::vector<offer::LabelValue> figures = OrderedKeyFigures(offer);
+    const std::vector<offer::LabelValue> figures = offer::KeyFigureItems(offer);
     ui_->Problem->clear();
     ui_->KeyFigures->setPlainText(Joined(offer::LabelValueLines(figures)));
     ui_->TermTable->setPlainText(Joined(offer::TermTableLines(offer)));
@@ -436,7 +402,7 @@ QWidget* TLaanetilbud::ControlOf(OfferField field) const {
 Report TLaanetilbud::OfferReport() const {
     if (!offer_) return {};
     return BuildOfferReport({offer::LabelValueLines(offer::InputItems(computedInputs_)),
-                             offer::LabelValueLines(OrderedKeyFigures(*offer_)),
+                             offer::LabelValueLines(offer::KeyFigureItems(*offer_)),
                              offer::TermTableLines(*offer_), offer::YearTableLines(*offer_)});
 }
 

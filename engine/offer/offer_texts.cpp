@@ -161,17 +161,17 @@ std::vector<LabelValue> KeyFigureItems(const Offer& offer) {
     return {
         {"Kursværdi", Kroner(f.marketValue)},
         {"Kurtage", Kroner(f.brokerage)},
-        {"Gebyrer", Kroner(f.fees)},
         {"Tinglysning", Kroner(f.registration)},
+        {"Gebyrer", Kroner(f.fees)},
         {"Provenu", Kroner(f.proceeds)},
-        {"Debitorrente", PercentText(f.borrowingRate)},
-        {"ÅOP", annualCost},
         {"Første ydelse før skat", Kroner(f.firstPayment)},
         {"Første ydelse med afdrag før skat", Kroner(f.firstPaymentWithRepayment)},
         {"Pr. måned før skat" + monthYear, Kroner(f.monthBeforeTax)},
         {"Pr. måned efter skat" + monthYear, Kroner(f.monthAfterTax)},
-        {"Samlet tilbagebetalingsbeløb", Kroner(f.totalRepaid)},
+        {"Debitorrente", PercentText(f.borrowingRate)},
+        {"ÅOP", annualCost},
         {"Samlede kreditomkostninger", Kroner(f.creditCosts)},
+        {"Samlet tilbagebetalingsbeløb", Kroner(f.totalRepaid)},
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/offer/offer.h"
@@ -73,26 +74,31 @@ TEST(OfferTexts, YearTableHasAHeaderAndOneLinePerCalendarYear) {
     ExpectOneWidth(lines);
 }
 
+// In the order a Danish offer shows them: the payout, the payments, the rates
+// and the totals.
 TEST(OfferTexts, KeyFiguresAsLabelsAndValues) {
     const offer::Offer o = WorkedMortgage();
     const std::vector<offer::LabelValue> items = offer::KeyFigureItems(o);
-    auto value = [&](const std::string& label) {
-        for (const offer::LabelValue& item : items)
-            if (item.label == label) return item.value;
-        return std::string("(none)");
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Kursværdi", "1970000.00 kr."},
+        {"Kurtage", "2955.00 kr."},
+        {"Tinglysning", "30825.00 kr."},
+        {"Gebyrer", "5000.00 kr."},
+        {"Provenu", "1931220.00 kr."},
+        {"Første ydelse før skat", "25000.00 kr."},
+        {"Første ydelse med afdrag før skat", "40187.70 kr."},
+        {"Pr. måned før skat (2027)", "8333.33 kr."},
+        {"Pr. måned efter skat (2027)", "5859.17 kr."},
+        {"Debitorrente", "4.06 %"},
+        {"ÅOP", "5.31 %"},
+        {"Samlede kreditomkostninger", "2155361.56 kr."},
+        {"Samlet tilbagebetalingsbeløb", "4086581.56 kr."},
     };
-    EXPECT_EQ(value("Kursværdi"), "1970000.00 kr.");
-    EXPECT_EQ(value("Kurtage"), "2955.00 kr.");
-    EXPECT_EQ(value("Tinglysning"), "30825.00 kr.");
-    EXPECT_EQ(value("Provenu"), "1931220.00 kr.");
-    EXPECT_EQ(value("Debitorrente"), "4.06 %");
-    EXPECT_EQ(value("ÅOP"), "5.31 %");
-    EXPECT_EQ(value("Første ydelse før skat"), "25000.00 kr.");
-    EXPECT_EQ(value("Første ydelse med afdrag før skat"), "40187.70 kr.");
-    EXPECT_EQ(value("Pr. måned før skat (2027)"), "8333.33 kr.");
-    EXPECT_EQ(value("Pr. måned efter skat (2027)"), "5859.17 kr.");
-    EXPECT_EQ(value("Samlet tilbagebetalingsbeløb"), "4086581.56 kr.");
-    EXPECT_EQ(value("Samlede kreditomkostninger"), "2155361.56 kr.");
+    ASSERT_EQ(items.size(), expected.size());
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        EXPECT_EQ(items[k].label, expected[k].first);
+        EXPECT_EQ(items[k].value, expected[k].second) << items[k].label;
+    }
 
     const std::vector<std::string> lines = offer::KeyFigureLines(o);
     ASSERT_EQ(lines.size(), items.size());
@@ -110,7 +116,7 @@ TEST(OfferTexts, AnAopTooLargeToShowIsSaidInWords) {
     in.fees = 999'999.99;  // a provenu of 1 øre
     const offer::Offer o = *offer::ComputeOffer(in).offer;
     ASSERT_TRUE(o.figures.annualCostTooLarge);
-    EXPECT_EQ(offer::KeyFigureItems(o)[6].value, "for stor til at vises (over 10000000000 %)");
+    EXPECT_EQ(offer::KeyFigureItems(o)[10].value, "for stor til at vises (over 10000000000 %)");
 }
 
 TEST(OfferTexts, TheInputsAsLabelsAndValues) {
