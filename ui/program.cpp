@@ -1,11 +1,6 @@
 #include "ui/program.h"
 
-#if SOLVIRA_CHART
 #include "ui/chartwindow.h"
-
-namespace {
-constexpr bool kWithChart = true;
-}
 
 void Program::OpenChart() {
     if (!chartWindow_) {
@@ -15,17 +10,10 @@ void Program::OpenChart() {
     }
     chartWindow_->exec();
 }
-#else
-namespace {
-constexpr bool kWithChart = false;
-}
-
-void Program::OpenChart() {}
-#endif
 
 Program::Program(ProblemSink& problems)
     : Reporting(calc, *this),
-      Form1(calc, Reporting, kWithChart),
+      Form1(calc, Reporting),
       windowsDue_(Form1, [this] { BuildWindows(); }) {
     calc.AttachProblemSink(problems);
     // A request can come before the windows are built, with no key or click

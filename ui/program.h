@@ -40,8 +40,7 @@ public:
     std::unique_ptr<TOmkostninger> Omkostninger;
 
 private:
-    // "Graf over forløbet", made when it is first asked for; without Qt Charts
-    // there is neither the window nor its menu item.
+    // "Graf over forløbet", made when it is first asked for.
     void OpenChart();
     std::unique_ptr<QDialog> chartWindow_;
 
