@@ -51,9 +51,11 @@ AxisScale ScaleFor(long double low, long double high, std::int32_t intervals,
         std::max({raw, std::min(smallestStep, kLargest), magnitude * kFinestRelative, kFinest}));
 
     // Whole multiples of the step: no sum of steps drifts, and zero is exactly 0.
-    const long double first = floorl(low / step.size);
+    // A quotient that underflowed to zero leaves its value outside: one step more.
+    long double first = floorl(low / step.size);
     long double last = ceill(high / step.size);
-    if (last == first) last = first + 1;
+    if (first * step.size > low) --first;
+    if (last * step.size < high || last == first) ++last;
 
     AxisScale scale;
     scale.low = first * step.size;

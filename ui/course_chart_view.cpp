@@ -160,9 +160,20 @@ public:
         line.append(QPointF(layout_.XOfMark(0), layout_.BalanceY(series_.opening)));
         for (std::int32_t k = 1; k <= layout_.count; ++k)
             line.append(QPointF(layout_.XOf(k), layout_.BalanceY(Balance(k))));
+        // Lines a device pixel wide side by side, each one lower, make a line
+        // of two of our pixels: Qt draws a line a device pixel wide along its own
+        // fast path, and strokes a wider one by building its outline, ten times
+        // as slowly.
+        const double ratio = p_.device()->devicePixelRatioF();
+        const int strands = std::max(1, qRound(2 * ratio));
         p_.setRenderHint(QPainter::Antialiasing, true);
-        p_.setPen(QPen(kBalanceColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p_.drawPolyline(line);
+        QPen pen(kBalanceColor, 1);
+        pen.setCosmetic(true);
+        p_.setPen(pen);
+        for (int strand = 0; strand < strands; ++strand) {
+            p_.drawPolyline(line);
+            line.translate(0, 1 / ratio);
+        }
     }
 
     void Marker(int payment) {

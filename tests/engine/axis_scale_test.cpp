@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         AwkwardCase{"NegativeSmallestStep", 0, 10, 5, -1},
         AwkwardCase{"NotANumberSmallestStep", 0, 10, 5, kNan},
         AwkwardCase{"NotANumberBoth", kNan, kNan, 5, 0},
+        // A quotient of the tiny high value by the huge step underflowed to 0.
+        AwkwardCase{"TinyAboveHugeStep", -2e4855L, 1e-2385L, 5, LDBL_MAX},
         AwkwardCase{"MinusInfinity", -kInf, 0, 5, 0}),
     [](const testing::TestParamInfo<AwkwardCase>& info) { return std::string(info.param.name); });
 
