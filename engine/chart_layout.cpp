@@ -56,7 +56,8 @@ PaymentRoom RoomFor(const AxisScale& payments, std::int32_t count, double width)
     if (room >= kRoomForBars) return {room, PartsShape::Bars};
     const double othersEnd = std::max(count - 0.5 - low, 0.5);
     const double fitting = std::min(room, (width - kLastGap - kLastWidth - 1) / othersEnd);
-    return {std::max(fitting, 0.0), fitting * kBarWidth < 1 ? PartsShape::Areas : PartsShape::Columns};
+    return {std::max(fitting, 0.0),
+            fitting * kBarWidth < 1 ? PartsShape::Areas : PartsShape::Columns};
 }
 
 }  // namespace
@@ -149,8 +150,8 @@ ChartLayout LayoutChart(const ChartSeries& series, double width, double height,
     // label touches the next.
     const ChartRanges ranges = RangesOf(series);
     const double spacing = line * 1.5;
-    layout.balance = FittingAmountScale(ranges.balanceLow, ranges.balanceHigh, layout.plot.height,
-                                        spacing);
+    layout.balance =
+        FittingAmountScale(ranges.balanceLow, ranges.balanceHigh, layout.plot.height, spacing);
     layout.parts =
         FittingAmountScale(ranges.partsLow, ranges.partsHigh, layout.plot.height, spacing);
 
@@ -159,7 +160,8 @@ ChartLayout LayoutChart(const ChartSeries& series, double width, double height,
     layout.balanceTitleX = pad + line / 2;
     layout.plot.left = pad + line + pad + Widest(layout.balance, font) + layout.markLabelGap;
     layout.partsTitleX = width - pad - line / 2;
-    const double right = width - (pad + line + pad + Widest(layout.parts, font) + layout.markLabelGap);
+    const double right =
+        width - (pad + line + pad + Widest(layout.parts, font) + layout.markLabelGap);
     layout.plot.width = std::max(right - layout.plot.left, 1.0);
 
     // The payments' labels stand at least a line apart.
@@ -168,8 +170,8 @@ ChartLayout LayoutChart(const ChartSeries& series, double width, double height,
         const PaymentRoom fit = RoomFor(layout.payments, layout.count, layout.plot.width);
         layout.room = fit.room;
         layout.shape = fit.shape;
-        const double step = static_cast<double>(layout.payments.marks[1].value -
-                                                layout.payments.marks[0].value);
+        const double step =
+            static_cast<double>(layout.payments.marks[1].value - layout.payments.marks[0].value);
         if (step * layout.room >= Widest(layout.payments, font) + line) break;
     }
 
@@ -187,7 +189,8 @@ ChartLayout LayoutChart(const ChartSeries& series, double width, double height,
                                      ? layout.XOfMark(n - 1) + layout.room / 2
                                      : layout.XOfMark(n - 1);
         layout.last.width = std::max(kLastWidth, layout.barWidth);
-        layout.last.left = std::max(othersEnd + kLastGap, layout.XOfMark(n) - layout.last.width / 2);
+        layout.last.left =
+            std::max(othersEnd + kLastGap, layout.XOfMark(n) - layout.last.width / 2);
     }
 
     return layout;
@@ -195,8 +198,7 @@ ChartLayout LayoutChart(const ChartSeries& series, double width, double height,
 
 std::int32_t PaymentAt(const ChartLayout& layout, double x, double y) {
     const ChartBox& plot = layout.plot;
-    if (layout.count == 0 || x < plot.left || x > plot.Right() || y < plot.top ||
-        y > plot.Bottom())
+    if (layout.count == 0 || x < plot.left || x > plot.Right() || y < plot.top || y > plot.Bottom())
         return 0;
     if (x >= layout.last.left - kLastGap / 2) return layout.count;
     const double payment = static_cast<double>(layout.payments.low) + (x - plot.left) / layout.room;

@@ -85,7 +85,8 @@ void TChartWindow::ShowLine(const QString& text) {
 }
 
 void TChartWindow::ShowFigures(int payment) {
-    const QString figures = Text(PaymentFigures(course_.points[static_cast<std::size_t>(payment - 1)]));
+    const QString figures =
+        Text(PaymentFigures(course_.points[static_cast<std::size_t>(payment - 1)]));
     ShowLine(figures);
     notice_->Tell(figures);
 }

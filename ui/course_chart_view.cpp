@@ -240,7 +240,8 @@ private:
     void Column(std::int32_t k, double left, double width, QColor (*color)(std::size_t)) {
         long double below = 0;
         for (std::size_t part = 0; part < series_.parts.size(); ++part) {
-            const long double above = below + series_.parts[part].amounts[static_cast<std::size_t>(k - 1)];
+            const long double above =
+                below + series_.parts[part].amounts[static_cast<std::size_t>(k - 1)];
             const double top = layout_.PartsY(std::max(below, above));
             const double bottom = layout_.PartsY(std::min(below, above));
             p_.fillRect(QRectF(left, top, width, bottom - top), color(part));
@@ -328,8 +329,9 @@ void CourseChartView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CourseChartView::keyPressEvent(QKeyEvent* event) {
-    const std::optional<ChartKey> key =
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier ? KeyOf(event->key()) : std::nullopt;
+    const std::optional<ChartKey> key = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+                                            ? KeyOf(event->key())
+                                            : std::nullopt;
     if (key && series_.Count() > 0) {
         PointAt(PaymentAfterKey(*key, pointed_, series_.Count()));
         return;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -121,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         AwkwardCase{"LargestBothSigns", -LDBL_MAX, LDBL_MAX, 5, 0},
         AwkwardCase{"LargestEqual", LDBL_MAX, LDBL_MAX, 5, 0},
         AwkwardCase{"LargestNegative", -LDBL_MAX, -LDBL_MAX / 2, 3, 0},
-        AwkwardCase{"Reversed", 10, -10, 4, 0},
-        AwkwardCase{"NoIntervals", 0, 10, 0, 0},
+        AwkwardCase{"Reversed", 10, -10, 4, 0}, AwkwardCase{"NoIntervals", 0, 10, 0, 0},
         AwkwardCase{"NegativeIntervals", 0, 10, -3, 0},
         AwkwardCase{"ManyIntervals", 0, 1e6L, INT32_MAX, 0},
         AwkwardCase{"HugeSmallestStep", 0, 10, 5, LDBL_MAX},

@@ -11,9 +11,8 @@
 namespace {
 
 // A font of 16-pixel lines whose characters are 7 pixels wide.
-const ChartFont kFont{16, [](const std::string& text) {
-                          return 7.0 * static_cast<double>(CharacterCount(text));
-                      }};
+const ChartFont kFont{
+    16, [](const std::string& text) { return 7.0 * static_cast<double>(CharacterCount(text)); }};
 
 // `count` payments of 100 + 1 % of what is left, the last one larger: interest
 // under repayment, as a loan's table has them.
@@ -126,11 +125,11 @@ TEST_P(AtSize, MarksAndLabelsFit) {
     const double line = kFont.lineHeight;
     for (const AxisScale* scale : {&layout.balance, &layout.parts}) {
         ASSERT_GE(scale->marks.size(), 2u);
-        const double spacing =
-            layout.plot.height / static_cast<double>(scale->marks.size() - 1);
+        const double spacing = layout.plot.height / static_cast<double>(scale->marks.size() - 1);
         EXPECT_GE(spacing, line * 1.5);
         double widest = 0;
-        for (const AxisMark& mark : scale->marks) widest = std::max(widest, kFont.width(mark.label));
+        for (const AxisMark& mark : scale->marks)
+            widest = std::max(widest, kFont.width(mark.label));
         if (scale == &layout.balance) {
             EXPECT_GE(layout.plot.left - layout.markLabelGap - widest,
                       layout.balanceTitleX + line / 2);
@@ -139,8 +138,8 @@ TEST_P(AtSize, MarksAndLabelsFit) {
                       layout.partsTitleX - line / 2);
         }
     }
-    const double step = static_cast<double>(layout.payments.marks[1].value -
-                                            layout.payments.marks[0].value);
+    const double step =
+        static_cast<double>(layout.payments.marks[1].value - layout.payments.marks[0].value);
     EXPECT_GE(step * layout.room, kFont.width(layout.payments.marks.back().label) + line);
     EXPECT_GE(layout.plot.top, line / 2);
     // The legend's entries within the chart, in rows below the payments' title.
@@ -153,18 +152,19 @@ TEST_P(AtSize, MarksAndLabelsFit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, AtSize,
-    testing::Values(SizeCase{"TwelveAtTheOpeningSize", 12, 700, 400},
-                    SizeCase{"TwelveLowAndWide", 12, 1280, 200},
-                    SizeCase{"OneNarrow", 1, 300, 200},
-                    SizeCase{"TwoNarrow", 2, 300, 200},
-                    SizeCase{"HundredAtTheOpeningSize", 100, 700, 400},
-                    SizeCase{"ThousandAtTheOpeningSize", 1000, 700, 400},
-                    SizeCase{"ThousandLowAndWide", 1000, 1280, 200},
-                    SizeCase{"ThousandMaximized", 1000, 1900, 1000},
-                    SizeCase{"NineHundredNinetySeven", 997, 1000, 600}),
-    [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, AtSize,
+                         testing::Values(SizeCase{"TwelveAtTheOpeningSize", 12, 700, 400},
+                                         SizeCase{"TwelveLowAndWide", 12, 1280, 200},
+                                         SizeCase{"OneNarrow", 1, 300, 200},
+                                         SizeCase{"TwoNarrow", 2, 300, 200},
+                                         SizeCase{"HundredAtTheOpeningSize", 100, 700, 400},
+                                         SizeCase{"ThousandAtTheOpeningSize", 1000, 700, 400},
+                                         SizeCase{"ThousandLowAndWide", 1000, 1280, 200},
+                                         SizeCase{"ThousandMaximized", 1000, 1900, 1000},
+                                         SizeCase{"NineHundredNinetySeven", 997, 1000, 600}),
+                         [](const testing::TestParamInfo<SizeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ChartLayout, ScalesReachFromTheLowestToTheHighest) {
     ChartSeries series = Payments(12);

@@ -87,7 +87,9 @@ long double Payment(const ChartSeries& series, std::int32_t k) {
     return sum;
 }
 
-bool IsLight(QRgb pixel) { return qRed(pixel) > 0xd0 && qGreen(pixel) > 0xd0 && qBlue(pixel) > 0xd0; }
+bool IsLight(QRgb pixel) {
+    return qRed(pixel) > 0xd0 && qGreen(pixel) > 0xd0 && qBlue(pixel) > 0xd0;
+}
 
 // The top of the column of colour `pixel` standing at x from y upwards.
 int TopOfColour(const QImage& picture, int x, int y) {
@@ -242,7 +244,8 @@ void ChartWindowTest::everyLabelWhole() {
             const QRectF box(x, y - line / 2, width, line);
             QVERIFY2(chart.contains(box), qPrintable(text));
             QVERIFY2(!box.intersects(above), qPrintable(text));
-            const double title = left ? layout.balanceTitleX + line / 2 : layout.partsTitleX - line / 2;
+            const double title =
+                left ? layout.balanceTitleX + line / 2 : layout.partsTitleX - line / 2;
             QVERIFY2(left ? box.left() >= title : box.right() <= title, qPrintable(text));
             // Drawn: some pixel of its box is dark.
             bool drawn = false;
@@ -262,8 +265,9 @@ void ChartWindowTest::withoutATableSaysSo_data() {
     QTest::newRow("no loan") << QString() << kNoTable;
     QTest::newRow("1001 payments")
         << "1001"
-        << QString::fromUtf8("Der er ingen tabel over forløbet at vise: et forløb på over 1000 "
-                             "ydelser får ingen tabel.");
+        << QString::fromUtf8(
+               "Der er ingen tabel over forløbet at vise: et forløb på over 1000 "
+               "ydelser får ingen tabel.");
 }
 
 // The one line says why there is nothing to draw; the chart, which has the
@@ -325,8 +329,7 @@ void ChartWindowTest::pointingAtAPaymentShowsAndTellsItsRow() {
     QCOMPARE(notice->accessibleName(), figures(5));
     // The mark on the balance line: the picture changes there.
     const QImage picture = View()->Picture();
-    const QPoint mark(qRound(layout.XOf(5)),
-                      qRound(layout.BalanceY(course.points[4].balance)) + 3);
+    const QPoint mark(qRound(layout.XOf(5)), qRound(layout.BalanceY(course.points[4].balance)) + 3);
     QVERIFY(!IsLight(picture.pixel(mark)));
 
     // The keys from there.
