@@ -278,7 +278,13 @@ void CourseChartView::PointAt(int payment) {
     emit PaymentPointed(payment);
 }
 
-QImage CourseChartView::Picture() { return grab().toImage(); }
+// Without the focus frame, which is no part of the chart.
+QImage CourseChartView::Picture() {
+    picturing_ = true;
+    const QImage picture = grab().toImage();
+    picturing_ = false;
+    return picture;
+}
 
 QSize CourseChartView::sizeHint() const { return {700, 400}; }
 
@@ -304,7 +310,7 @@ void CourseChartView::paintEvent(QPaintEvent*) {
         chart.Marker(pointed_);
         chart.Legend(lineHeight);
     }
-    if (hasFocus()) {
+    if (hasFocus() && !picturing_) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(kAxisColor, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
@@ -324,7 +330,9 @@ void CourseChartView::changeEvent(QEvent* event) {
 
 void CourseChartView::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position();
-    if (const int payment = PaymentAt(layout_, at.x(), at.y())) PointAt(payment);
+    // A screen reader hears a payment once, not at every move over it.
+    const int payment = PaymentAt(layout_, at.x(), at.y());
+    if (payment != 0 && payment != pointed_) PointAt(payment);
     QWidget::mouseMoveEvent(event);
 }
 

@@ -49,4 +49,5 @@ private:
     ChartSeries series_;
     ChartLayout layout_;
     int pointed_ = 0;
+    bool picturing_ = false;
 };

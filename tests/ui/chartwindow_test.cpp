@@ -327,6 +327,11 @@ void ChartWindowTest::pointingAtAPaymentShowsAndTellsItsRow() {
     QCOMPARE(Figures()->text(), figures(5));
     QCOMPARE(Figures()->accessibleName(), figures(5));
     QCOMPARE(notice->accessibleName(), figures(5));
+    // Moving over the same payment tells nothing again.
+    QSignalSpy pointed(View(), &CourseChartView::PaymentPointed);
+    QTest::mouseMove(View(), at + QPoint(1, 5));
+    QCOMPARE(View()->Pointed(), 5);
+    QCOMPARE(pointed.size(), 0);
     // The mark on the balance line: the picture changes there.
     const QImage picture = View()->Picture();
     const QPoint mark(qRound(layout.XOf(5)), qRound(layout.BalanceY(course.points[4].balance)) + 3);
@@ -356,6 +361,9 @@ void ChartWindowTest::ctrlCCopiesThePicture() {
     QCOMPARE(picture.size(), View()->size() * View()->devicePixelRatio());
     // Not blank: the chart is drawn in it.
     QVERIFY(picture.convertToFormat(QImage::Format_Indexed8).colorCount() > 2);
+    // The focus frame around the chart is no part of the picture.
+    QVERIFY(View()->hasFocus());
+    QCOMPARE(picture.pixel(1, 1), QColor(Qt::white).rgb());
 }
 
 void ChartWindowTest::escCloses() {
