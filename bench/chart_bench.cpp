@@ -5,17 +5,18 @@
 // table_ms the table's build and table_ratio the chart's time over it.
 // The window is the program's, on the offscreen platform, at its opening size
 // (the payments as areas), maximized on 1920 x 1080 (each payment a column just
-// over a pixel wide) and maximized at scale factor 2 on 2560 x 2048.
+// over a pixel wide), and at scale factor 2 maximized on 2560 x 2048 and on
+// 1280 x 1024 (640 x 512 of Qt's pixels).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QChartView>
 #include <QEvent>
 
 #include "bench/time_beside.h"
 #include "engine/calculator.h"
 #include "tests/support/loan_setup.h"
 #include "ui/chartwindow.h"
+#include "ui/course_chart_view.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void ChartOfThousandPayments(benchmark::State& state) {
     window.show();
     QCoreApplication::processEvents();
     PaintCounter counter;
-    window.findChild<QChartView*>()->viewport()->installEventFilter(&counter);
+    window.findChild<CourseChartView*>()->installEventFilter(&counter);
 
     double chartSeconds = 0;
     double tableSeconds = 0;
@@ -70,7 +71,7 @@ void ChartOfThousandPayments(benchmark::State& state) {
         calc.BuildScheduleTable();
         const double built = ThreadSeconds();
         window.ShowCourse();
-        // The chart's layout, then the window's paint, as the event loop does them.
+        // The window's paint, as the event loop does it.
         QCoreApplication::sendPostedEvents();
         const double painted = ThreadSeconds();
         tableSeconds += built - start;
@@ -92,6 +93,7 @@ BENCHMARK(ChartOfThousandPayments)
     ->Args({720, 480, 1})
     ->Args({1920, 1080, 1})
     ->Args({1280, 1024, 2})
+    ->Args({640, 512, 2})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

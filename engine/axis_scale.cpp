@@ -8,12 +8,21 @@
 
 namespace {
 
+// Beyond this a round step above the range would overflow.
+constexpr long double kLargest = 1e4900L;
+// The finest step: finer than a 10^15th of the values, the marks would no
+// longer be whole multiples that count up one by one in the 64-bit mantissa.
+constexpr long double kFinestRelative = 1e-15L;
+constexpr long double kFinest = 1e-15L;
+constexpr std::int32_t kMostIntervals = 100;
+
 struct Step {
     long double size;
     std::int32_t decimals;  // the decimals that write every multiple of it exactly
 };
 
-// The round step nearest above `raw`: 1, 2, 5 or 10 times a power of ten.
+// The round step nearest above `raw` (at least kFinest): 1, 2, 5 or 10 times a
+// power of ten.
 Step RoundStep(long double raw) {
     const long double exponent = floorl(log10l(raw));
     const long double power = powl(10, exponent);
@@ -30,14 +39,23 @@ Step RoundStep(long double raw) {
 AxisScale ScaleFor(long double low, long double high, std::int32_t intervals,
                    long double smallestStep) {
     if (!std::isfinite(low) || !std::isfinite(high) || intervals < 1) low = high = 0;
+    if (!std::isfinite(smallestStep)) smallestStep = 0;
+    low = std::clamp(low, -kLargest, kLargest);
+    high = std::clamp(high, -kLargest, kLargest);
+    intervals = std::clamp(intervals, 1, kMostIntervals);
     if (high < low) std::swap(low, high);
     if (high == low) high = low + std::max(fabsl(low), 1.0L);
-    const Step step = RoundStep(std::max((high - low) / intervals, smallestStep));
+    const long double magnitude = std::max(fabsl(low), fabsl(high));
+    const long double raw = high / intervals - low / intervals;
+    const Step step = RoundStep(
+        std::max({raw, std::min(smallestStep, kLargest), magnitude * kFinestRelative, kFinest}));
 
     // Whole multiples of the step: no sum of steps drifts, and zero is exactly 0.
-    const long double first = floorl(low / step.size);
+    // A quotient that underflowed to zero leaves its value outside: one step more.
+    long double first = floorl(low / step.size);
     long double last = ceill(high / step.size);
-    if (last == first) last = first + 1;
+    if (first * step.size > low) --first;
+    if (last * step.size < high || last == first) ++last;
 
     AxisScale scale;
     scale.low = first * step.size;

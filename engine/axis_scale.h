@@ -18,7 +18,9 @@ struct AxisScale {
     std::vector<AxisMark> marks;
 };
 
-// About `intervals` steps from low to high, never a step below `smallestStep`
-// (1 for payment numbers). A scale of non-finite values is 0 to 1.
+// About `intervals` steps (at most 100) from low to high, never a step below
+// `smallestStep` (1 for payment numbers) nor below 10^-15 and a 10^15th of the
+// values, so at most intervals + 2 marks. A scale of non-finite values is 0 to
+// 1; values beyond ±10^4900 count as that.
 AxisScale ScaleFor(long double low, long double high, std::int32_t intervals,
                    long double smallestStep = 0);

@@ -2,6 +2,7 @@
 
 #include "engine/calculator.h"
 #include "engine/number_text.h"
+#include "engine/schedule_layout.h"
 #include "engine/text_util.h"
 
 namespace {
@@ -17,7 +18,10 @@ std::string Kroner(long double x) { return WithoutLeadingSpaces(FormatAmount(x))
 CourseSeries CourseOf(const Calculator& calc) {
     CourseSeries course;
     const std::vector<TableRow>& rows = calc.TableRows;
-    if (rows.empty()) return course;
+    if (rows.empty()) {
+        course.tooLongForTable = calc.LastLoan && TooLongForTable(calc.LastLoan->count);
+        return course;
+    }
     course.principal = rows.front().balance;
     course.points.reserve(rows.size() - 1);
     for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -31,6 +35,9 @@ CourseSeries CourseOf(const Calculator& calc) {
 }
 
 std::string CourseDescription(const CourseSeries& course) {
+    if (course.tooLongForTable)
+        return "Der er ingen tabel over forløbet at vise: et forløb på over " +
+               IntToText(kLongestTable, 0) + " ydelser får ingen tabel.";
     if (course.points.empty()) return "Der er ingen tabel over forløbet at vise.";
     const CoursePoint& last = course.points.back();
     const std::int32_t count = static_cast<std::int32_t>(course.points.size());
@@ -46,4 +53,20 @@ std::string PaymentFigures(const CoursePoint& point) {
            " og afdrag " + Kroner(point.repayment) + ". Saldo " + Kroner(point.balance) +
            ". Ydelser i alt " + Kroner(point.paymentsTotal) + ", rentetillæg i alt " +
            Kroner(point.interestTotal) + ".";
+}
+
+ChartSeries CourseChart(const CourseSeries& course) {
+    ChartSeries chart;
+    chart.opening = course.principal;
+    chart.parts = {{"Renter", {}}, {"Afdrag", {}}};
+    const std::size_t count = course.points.size();
+    chart.balances.reserve(count);
+    for (ChartPart& part : chart.parts) part.amounts.reserve(count);
+    for (const CoursePoint& point : course.points) {
+        chart.balances.push_back(point.balance);
+        chart.parts[0].amounts.push_back(point.interest);
+        chart.parts[1].amounts.push_back(point.repayment);
+    }
+    chart.description = CourseDescription(course);
+    return chart;
 }

@@ -1,12 +1,15 @@
 // The course of the loan as the chart "Graf over forløbet" draws it, taken from
 // the table the calculator has built, corrected last payment included: per
 // payment the interest and the repayment it is made of and the balance after
-// it, and the chart's texts in the program's number texts.
+// it, and the chart's texts in the program's number texts. The chart widget
+// draws it as a ChartSeries of two parts, "Renter" and "Afdrag".
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/chart_series.h"
 
 class Calculator;
 
@@ -23,12 +26,18 @@ struct CoursePoint {
 struct CourseSeries {
     long double principal = 0;        // the balance before the first payment
     std::vector<CoursePoint> points;  // payment 1 first; empty while there is no table
+    // No table because the loan computed last has more payments than a table holds.
+    bool tooLongForTable = false;
 };
 
 CourseSeries CourseOf(const Calculator& calc);
 
 // What the chart shows, in words: from what balance to what over how many
-// payments, and the total interest. Without a table, the line that says so.
+// payments, and the total interest. Without a table, the line that says so
+// and, above 1000 payments, why.
 std::string CourseDescription(const CourseSeries& course);
+// The course as the chart draws it: each payment's interest and repayment
+// stacked, the balance, the description.
+ChartSeries CourseChart(const CourseSeries& course);
 // The figures of one payment and its row, for the payment pointed at.
 std::string PaymentFigures(const CoursePoint& point);

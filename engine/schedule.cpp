@@ -13,9 +13,6 @@
 
 namespace {
 
-// The longest course that gets a table: 1000 payments.
-bool TooLongForTable(std::int32_t n) { return std::int64_t{n} / 5 + n + 9 >= 1210; }
-
 // A payment's row, written into one buffer.
 std::string RowText(const TableRow& row) {
     std::string text;

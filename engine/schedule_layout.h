@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+// The longest course that gets a table.
+inline constexpr std::int32_t kLongestTable = 1000;
+constexpr bool TooLongForTable(std::int32_t count) { return count > kLongestTable; }
+
 // After every fifth payment but the last a blank line is inserted, so the line
 // of payment k stands at k + (k - 1) div 5; payment 0 is the opening line.
 constexpr std::int32_t ScheduleLineIndex(std::int32_t k) { return k + (k - 1) / 5; }

@@ -104,6 +104,31 @@ write("number_text", [
     number(ONE, -2**31, 2**31 - 1, 1, -2**31),
 ])
 
+
+# axis_scale: low and high as the 80-bit format stores them, the intervals, the smallest step.
+def scale(low, high, intervals, smallest):
+    s = Seed()
+    for value in (low, high):
+        mantissa, exponent = struct.unpack("<QH", value)
+        s.integer(mantissa, 0, 2**64 - 1).integer(exponent, 0, 2**16 - 1)
+    s.integer(intervals, -2**31, 2**31 - 1)
+    mantissa, exponent = struct.unpack("<QH", smallest)
+    s.integer(mantissa, 0, 2**64 - 1).integer(exponent, 0, 2**16 - 1)
+    return s.bytes()
+
+
+ZERO = extended(0, 0)
+TEN_THOUSAND = extended(0x9C40000000000000, 16383 + 13)
+TWO_TO_60 = extended(1 << 63, 16383 + 60)
+write("axis_scale", [
+    scale(ZERO, TEN_THOUSAND, 5, ZERO),
+    scale(ZERO, extended(0xC000000000000000, 16383 + 3), 6, ONE),        # 12 payments
+    scale(ZERO, extended(1, 0), 11, ZERO),                               # up to the smallest denormal
+    scale(TWO_TO_60, extended((1 << 63) + 1, 16383 + 60), 5, ZERO),      # one unit in the last place
+    scale(extended(2**64 - 1, 32766 + 32768), LARGEST, 5, ZERO),         # the largest of both signs
+    scale(TEN_THOUSAND, ZERO, 2**31 - 1, LARGEST),
+])
+
 # calculation: the actions of the instalment form.
 (TYPE, ENTER, LEAVE, TARGET, OK, CLEAR, TABLE, LOOKUP, REPORT, MENU, TYPE_NOTABLE, COSTS, FEE,
  COSTS_WINDOW) = range(14)

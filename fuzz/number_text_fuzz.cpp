@@ -1,33 +1,18 @@
-// The number texts on any extended value, width and decimals. The value is
-// taken from ten bytes as the 80-bit format stores it, with the explicit
-// integer bit set as every arithmetic result has it.
+// The number texts on any extended value (fuzz/extended_value.h), width and
+// decimals.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "engine/number_text.h"
 #include "fuzz/checks.h"
+#include "fuzz/extended_value.h"
 
 namespace {
-
-long double ExtendedFrom(FuzzedDataProvider& input) {
-    std::uint64_t mantissa = input.ConsumeIntegral<std::uint64_t>();
-    const std::uint16_t signAndExponent = input.ConsumeIntegral<std::uint16_t>();
-    // Denormals and zero have the integer bit clear, every other value has it set.
-    const bool denormal = (signAndExponent & 0x7FFF) == 0;
-    mantissa =
-        denormal ? mantissa & ~(std::uint64_t{1} << 63) : mantissa | (std::uint64_t{1} << 63);
-    long double x = 0;
-    std::memcpy(&x, &mantissa, sizeof mantissa);
-    std::memcpy(reinterpret_cast<unsigned char*>(&x) + sizeof mantissa, &signAndExponent,
-                sizeof signAndExponent);
-    return x;
-}
 
 void RequireText(const std::string& text, long double x, const std::string& what) {
     Require(text.size() <= 255, what + " longer than 255 characters");

@@ -6,8 +6,6 @@ set -euo pipefail
 packages=(
   build-essential cmake
   qt6-base-dev qt6-base-dev-tools libgl-dev libjpeg-dev fonts-liberation
-  # The chart window; Qt Charts' CMake files need Qt OpenGL's, which its package does not pull in.
-  qt6-charts-dev libqt6opengl6-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip poppler-utils imagemagick locales
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi

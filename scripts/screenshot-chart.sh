@@ -3,7 +3,8 @@
 # payments a year at 1 % per term, COUNT payments (12 unless given) of the
 # computed payment on PRINCIPAL (10000 unless given), the mouse pointing at a
 # payment. CHART_SIZE=WIDTHxHEIGHT resizes the window first (XVFB_SCREEN sets
-# the screen's size).
+# the screen's size). CHART_WM=openbox runs the program under openbox, and the
+# picture is then of the whole screen, title bars included.
 # Usage: screenshot-chart.sh PATH-TO-SOLVIRA OUTPUT.png [RATE COUNT PRINCIPAL]
 set -uo pipefail
 source "$(dirname "$0")/../tests/system/xvfb_session.sh"
@@ -14,6 +15,13 @@ count=${4:-12}
 principal=${5:-10000}
 need_tools Xvfb xdotool import
 start_xvfb
+if [[ "${CHART_WM:-}" == openbox ]]; then
+    need_tools openbox
+    openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+    wm_pid=$!
+    trap 'kill "$wm_pid" 2>/dev/null; end_session' EXIT
+    sleep 1
+fi
 start_program "$1"
 
 sleep 3.2  # until the splash picture is gone
@@ -37,5 +45,7 @@ sleep 0.5
 expect_running
 
 mkdir -p "$(dirname "$2")"
-import -window "$chart" "$2" || fail "could not take the picture"
+window=$chart
+[[ -n "${wm_pid:-}" ]] && window=root
+import -window "$window" "$2" || fail "could not take the picture"
 echo "picture in $2"

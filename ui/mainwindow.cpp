@@ -23,7 +23,7 @@ const QString kTitlePrefix = QStringLiteral("   Solvira     ");
 
 }  // namespace
 
-TForm1::TForm1(Calculator& calc, ReportActions& report, bool withChart)
+TForm1::TForm1(Calculator& calc, ReportActions& report)
     : calc_(calc),
       report_(report),
       client_(new QWidget(this)),
@@ -55,12 +55,12 @@ TForm1::TForm1(Calculator& calc, ReportActions& report, bool withChart)
     timer1_->setSingleShot(true);
     connect(timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
-    BuildMenu(withChart);
+    BuildMenu();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::BuildMenu(bool withChart) {
+void TForm1::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setFont(QApplication::font(bar));
     auto item = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
@@ -121,11 +121,9 @@ void TForm1::BuildMenu(bool withChart) {
     afbetaling->addSeparator()->setObjectName(QStringLiteral("N4"));
     formItem(afbetaling, "Tabel1", "&Tabel over forløbet", Qt::CTRL | Qt::Key_T,
              &TForm1::TableRequested);
-    if (withChart) {
-        withShortcut(
-            item(afbetaling, "Graf1", QStringLiteral("&Graf over forløbet"), &TForm1::Graf1Click),
-            Qt::CTRL | Qt::Key_G);
-    }
+    withShortcut(
+        item(afbetaling, "Graf1", QStringLiteral("&Graf over forløbet"), &TForm1::Graf1Click),
+        Qt::CTRL | Qt::Key_G);
     formItem(afbetaling, "Rens1", "&Rens", Qt::CTRL | Qt::Key_R, &TForm1::ClearRequested);
     // Like "Omkostninger og ÅOP…", usable before the first frequency choice:
     // the offer needs no instalment loan.

@@ -13,8 +13,7 @@ class ReportActions;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // `withChart`: the menu has the item "&Graf over forløbet".
-    TForm1(Calculator& calc, ReportActions& report, bool withChart);
+    TForm1(Calculator& calc, ReportActions& report);
     ~TForm1() override;
 
     QWidget* ClientArea() const;
@@ -54,7 +53,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildMenu(bool withChart);
+    void BuildMenu();
     void FormShow();
     void FormResize();
     void FormActivate();

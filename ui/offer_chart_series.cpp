@@ -1,5 +1,8 @@
 #include "ui/offer_chart_series.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/offer/offer_texts.h"
 
 namespace {
@@ -10,8 +13,11 @@ std::string KronerText(offer::Oere amount) { return offer::OereText(amount) + " 
 
 }  // namespace
 
-OfferChartSeries OfferChart(const offer::Offer& offer) {
-    OfferChartSeries chart;
+ChartContent OfferChart(const offer::Offer& offer) {
+    ChartSeries chart;
+    chart.balanceName = "Restgæld";
+    chart.paymentAxis = "Termin nr.";
+    chart.balanceAxis = "Restgæld, kr";
     chart.parts = {{"Renter", {}}, {"Afdrag", {}}, {"Bidrag", {}}};
     offer::Oere interest = 0;
     offer::Oere contribution = 0;
@@ -23,7 +29,11 @@ OfferChartSeries OfferChart(const offer::Offer& offer) {
         interest += term.interest;
         contribution += term.contribution;
     }
-    if (offer.terms.empty()) return chart;
+    auto terms = std::make_shared<const std::vector<offer::Term>>(offer.terms);
+    const auto figures = [terms](std::int32_t term) {
+        return offer::TermFigures((*terms)[static_cast<std::size_t>(term - 1)]);
+    };
+    if (offer.terms.empty()) return {chart, figures};
     const offer::Term& first = offer.terms.front();
     const offer::Oere opening = first.balance + first.repayment;
     chart.opening = Kroner(opening);
@@ -33,5 +43,5 @@ OfferChartSeries OfferChart(const offer::Offer& offer) {
                         " terminer. Renter i alt: " + KronerText(interest) +
                         ". Bidrag i alt: " + KronerText(contribution) +
                         ". Hver ydelse er vist delt i renter, afdrag og bidrag.";
-    return chart;
+    return {chart, figures};
 }

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -252,7 +251,6 @@ void TLaanetilbud::ChainTabOrder() {
 
 // Each opening starts in the first box, with what was there before.
 void TLaanetilbud::FormActivate() {
-    EnableActions();  // the chart may have been connected since
     QLineEdit* first = boxes_.front().edit;
     first->setFocus();
     first->selectAll();
@@ -373,8 +371,7 @@ void TLaanetilbud::EnableActions() {
     const bool shown = offer_.has_value();
     ui_->CopyButton->setEnabled(shown);
     ui_->PrintButton->setEnabled(shown);
-    ui_->ChartButton->setEnabled(
-        shown && isSignalConnected(QMetaMethod::fromSignal(&TLaanetilbud::ChartRequested)));
+    ui_->ChartButton->setEnabled(shown);
     const bool registration =
         static_cast<const QCheckBox*>(ControlOf(OfferField::RegistrationFee))->isChecked();
     for (const InputBox& box : boxes_)

@@ -38,9 +38,8 @@ public:
     const std::optional<offer::Offer>& ShownOffer() const { return offer_; }
 
 signals:
-    // "Graf": the offer's series for the chart of named parts. The button is
-    // usable only while something receives this.
-    void ChartRequested(const OfferChartSeries& series);
+    // "Graf": the offer's chart, with bidrag as a third part of each payment.
+    void ChartRequested(const ChartContent& content);
 
 protected:
     void FormActivate() override;

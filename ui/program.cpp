@@ -1,11 +1,6 @@
 #include "ui/program.h"
 
-#if SOLVIRA_CHART
 #include "ui/chartwindow.h"
-
-namespace {
-constexpr bool kWithChart = true;
-}
 
 void Program::OpenChart() {
     if (!chartWindow_) {
@@ -15,17 +10,10 @@ void Program::OpenChart() {
     }
     chartWindow_->exec();
 }
-#else
-namespace {
-constexpr bool kWithChart = false;
-}
-
-void Program::OpenChart() {}
-#endif
 
 Program::Program(ProblemSink& problems)
     : Reporting(calc, *this),
-      Form1(calc, Reporting, kWithChart),
+      Form1(calc, Reporting),
       windowsDue_(Form1, [this] { BuildWindows(); }) {
     calc.AttachProblemSink(problems);
     // A request can come before the windows are built, with no key or click
@@ -43,10 +31,18 @@ Program::Program(ProblemSink& problems)
     QObject::connect(&Form1, &TForm1::OfferRequested, &Form1, [this] { OpenOffer(); });
 }
 
+void Program::OpenOfferChart(const ChartContent& content) {
+    offerChartWindow_ =
+        std::make_unique<TChartWindow>([content] { return content; }, Laanetilbud.get());
+    offerChartWindow_->exec();
+}
+
 void Program::OpenOffer() {
     if (!Laanetilbud) {
         Laanetilbud = std::make_unique<TLaanetilbud>(Reporting, &Form1);
         QObject::connect(Laanetilbud.get(), &QDialog::finished, &Form1, &TForm1::SmallWindowClosed);
+        QObject::connect(Laanetilbud.get(), &TLaanetilbud::ChartRequested, Laanetilbud.get(),
+                         [this](const ChartContent& content) { OpenOfferChart(content); });
     }
     Laanetilbud->exec();
 }

@@ -45,10 +45,12 @@ public:
 private:
     void OpenOffer();
 
-    // "Graf over forløbet", made when it is first asked for; without Qt Charts
-    // there is neither the window nor its menu item.
+    // "Graf over forløbet", made when it is first asked for.
     void OpenChart();
+    // The offer's chart, in a window of its own made anew for each request.
+    void OpenOfferChart(const ChartContent& content);
     std::unique_ptr<QDialog> chartWindow_;
+    std::unique_ptr<QDialog> offerChartWindow_;
 
     // ReportParts, from the windows
     std::string HeadingText() const override;

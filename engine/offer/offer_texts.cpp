@@ -92,6 +92,13 @@ std::string RateText(long double percent) {
     return text;
 }
 
+std::string TermFigures(const Term& term) {
+    return "Termin nr. " + std::to_string(term.number) + ", " + DateText(term.date) + ": ydelse " +
+           OereText(term.payment) + " kr., heraf renter " + OereText(term.interest) + ", afdrag " +
+           OereText(term.repayment) + " og bidrag " + OereText(term.contribution) + ". Restgæld " +
+           OereText(term.balance) + ".";
+}
+
 std::vector<std::string> TermTableLines(const Offer& offer) {
     std::vector<std::string> lines = HeaderLines(kTermHeadings);
     lines.reserve(lines.size() + offer.terms.size());

@@ -20,6 +20,11 @@ std::string PercentText(long double percent);
 // A typed rate with the decimals it needs, up to six: "0.6125", "4".
 std::string RateText(long double percent);
 
+// One term in words, for the chart's pointed payment: "Termin nr. 41,
+// 01.01.2037: ydelse 40187.70 kr., heraf renter 20000.00, afdrag 16437.70 og
+// bidrag 3750.00. Restgæld 1983562.30."
+std::string TermFigures(const Term& term);
+
 // "Pr. termin": two header lines, then one line per term with nr., dato,
 // rente, bidrag, afdrag, ydelse and restgæld.
 std::vector<std::string> TermTableLines(const Offer& offer);

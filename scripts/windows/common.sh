@@ -172,7 +172,6 @@ build_solvira() {
     cmake -S "$root" -B "$solvira_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt_prefix;$jpeg_prefix;$gtest_prefix" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DBUILD_TESTING=ON -DSOLVIRA_BENCH=OFF -DSOLVIRA_WERROR=ON \
-        -DSOLVIRA_CHART=OFF  # Debian's mirror here has no qt6-charts source to build for Windows
+        -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DBUILD_TESTING=ON -DSOLVIRA_BENCH=OFF -DSOLVIRA_WERROR=ON
     cmake --build "$solvira_build" -j"$jobs"
 }

@@ -111,17 +111,7 @@ struct Emptying {
 void PrintTo(const Emptying& c, std::ostream* os) { *os << c.name; }
 
 // The twelve-payment example as the user enters it on the form.
-void EnterTwelvePaymentExample(Rig& rig) {
-    rig.calc.FrequencyChoice = 4;
-    rig.calc.SelectFrequency();
-    for (const char* text : {"1", "12"}) {
-        rig.form.edits[rig.form.focus] = text;
-        rig.calc.EnterInField(rig.form.focus);
-    }
-    rig.form.ClickRadio(3);
-    rig.form.Type(4, "10000");
-    rig.calc.EnterInField(4);
-}
+void EnterTwelvePaymentExample(Rig& rig) { EnterLoan(rig, "1", "12", "10000"); }
 
 class SeriesEmptiedWithTheTable : public testing::TestWithParam<Emptying> {};
 
@@ -180,6 +170,48 @@ TEST(CourseDescription, SaysFromWhatToWhatOverHowManyAndTheInterest) {
     EXPECT_EQ(CourseDescription(CourseOf(rig.calc)),
               "Saldoen går fra 60.00 kr til 0.00 kr over 1 ydelse. Rentetillæg i alt: 60.00 kr. "
               "Hver ydelse er vist delt i renter og afdrag.");
+}
+
+// Above 1000 payments the loan is computed but gets no table: the chart says why.
+TEST(CourseOf, AboveAThousandPaymentsSaysWhyThereIsNoTable) {
+    Rig rig;
+    EnterLoan(rig, "0.5", "1001", "100000");
+    ASSERT_TRUE(rig.calc.LastLoan.has_value());
+    const CourseSeries course = CourseOf(rig.calc);
+    EXPECT_TRUE(course.points.empty());
+    EXPECT_TRUE(course.tooLongForTable);
+    EXPECT_EQ(CourseDescription(course),
+              "Der er ingen tabel over forløbet at vise: et forløb på over 1000 ydelser får "
+              "ingen tabel.");
+
+    EnterLoan(rig, "0.5", "1000", "100000");
+    EXPECT_EQ(CourseOf(rig.calc).points.size(), 1000u);
+    EXPECT_FALSE(CourseOf(rig.calc).tooLongForTable);
+}
+
+// The chart's series: interest under repayment, the balance, the description.
+TEST(CourseChart, TwoPartsAndTheBalance) {
+    Rig rig;
+    BuildTwelvePaymentExample(rig);
+    const CourseSeries course = CourseOf(rig.calc);
+    const ChartSeries chart = CourseChart(course);
+    EXPECT_EQ(chart.opening, 10000);
+    ASSERT_EQ(chart.Count(), 12);
+    ASSERT_EQ(chart.parts.size(), 2u);
+    EXPECT_EQ(chart.parts[0].name, "Renter");
+    EXPECT_EQ(chart.parts[1].name, "Afdrag");
+    for (std::size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(chart.parts[0].amounts[i], course.points[i].interest);
+        EXPECT_EQ(chart.parts[1].amounts[i], course.points[i].repayment);
+        EXPECT_EQ(chart.balances[i], course.points[i].balance);
+    }
+    EXPECT_EQ(chart.description, CourseDescription(course));
+    EXPECT_EQ(chart.balanceAxis, "Saldo, kr");
+    EXPECT_EQ(chart.partsAxis, "Ydelse, kr");
+
+    const ChartSeries none = CourseChart(CourseSeries{});
+    EXPECT_EQ(none.Count(), 0);
+    EXPECT_EQ(none.description, "Der er ingen tabel over forløbet at vise.");
 }
 
 TEST(PaymentFigures, ThePaymentItsPartsAndItsRow) {

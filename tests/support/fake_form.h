@@ -161,3 +161,19 @@ struct Rig {
         calc.AttachProblemSink(problems);
     }
 };
+
+// A loan entered on the form as the user does: twelve payments a year, the
+// rate and the count typed, each with Enter, the payment made the target, then
+// the principal typed; its Enter solves and builds the table.
+inline void EnterLoan(Rig& rig, const std::string& rate, const std::string& count,
+                      const std::string& principal) {
+    rig.calc.FrequencyChoice = 4;
+    rig.calc.SelectFrequency();
+    for (const std::string& text : {rate, count}) {
+        rig.form.edits[rig.form.focus] = text;
+        rig.calc.EnterInField(rig.form.focus);
+    }
+    rig.form.ClickRadio(3);
+    rig.form.Type(4, principal);
+    rig.calc.EnterInField(4);
+}

@@ -269,10 +269,8 @@ void MainWindowTest::menuCaptions() {
                               QString::fromUtf8("12 ydelser pr. år"),
                               "",
                               QString::fromUtf8("&Omkostninger og ÅOP…")};
-    afbetaling << "" << QString::fromUtf8("&Tabel over forløbet");
-    // The chart window and its item exist only where Qt Charts is built.
-    if (SOLVIRA_CHART) afbetaling << QString::fromUtf8("&Graf over forløbet");
-    afbetaling << "&Rens"
+    afbetaling << "" << QString::fromUtf8("&Tabel over forløbet")
+               << QString::fromUtf8("&Graf over forløbet") << "&Rens"
                << "" << QString::fromUtf8("&Lånetilbud…");
     const QList<QPair<QString, QStringList>> expected = {
         {"&Filer",

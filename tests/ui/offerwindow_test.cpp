@@ -21,6 +21,7 @@
 
 #include "tests/support/fake_form.h"
 #include "tests/ui/modal_helpers.h"
+#include "ui/course_chart_view.h"
 #include "ui/program.h"
 
 class OfferWindowTest : public QObject {
@@ -314,24 +315,31 @@ void OfferWindowTest::fitsTheScreenAndScrollsToTheFocus() {
     }));
 }
 
-// "Graf" is usable once something takes the series: each term's payment in
-// three parts, and the restgæld after it.
+// "Graf" opens the program's chart for the offer: each term's payment in
+// three parts, the restgæld after it, and the pointed term's figures.
 void OfferWindowTest::chartGetsRenteBidragAndAfdragOfEachTerm() {
-    QVERIFY(WithWindow([&] { QTest::keyClick(Focus(), Qt::Key_Escape); }));
-    auto* chart = Window().findChild<QPushButton*>("ChartButton");
-    QVERIFY(!chart->isEnabled());
-    std::vector<OfferChartSeries> received;
-    connect(program_->Laanetilbud.get(), &TLaanetilbud::ChartRequested, this,
-            [&received](const OfferChartSeries& series) { received.push_back(series); });
+    ChartSeries series;
+    QString pointed;
     QVERIFY(WithWindow([&] {
         TypeTheFirstExample();
-        QVERIFY(chart->isEnabled());
-        QTest::keyClick(Focus(), Qt::Key_G, Qt::AltModifier);
-        QTRY_COMPARE(received.size(), 1u);  // the Alt key clicks a moment later
-        QTest::keyClick(Focus(), Qt::Key_Escape);
+        auto* button = Window().findChild<QPushButton*>("ChartButton");
+        QVERIFY(button->isEnabled());
+        const bool closed =
+            WithModal([&] { button->click(); },
+                      [&](QWidget* modal) {
+                          QCOMPARE(modal->windowTitle(), QString::fromUtf8("Graf over forløbet"));
+                          auto* view = modal->findChild<CourseChartView*>();
+                          QVERIFY(view);
+                          QCOMPARE(Focus(), view);
+                          series = view->Series();
+                          QTest::keyClick(view, Qt::Key_End);
+                          pointed = modal->findChild<QLabel*>("Tal")->text();
+                          QTest::keyClick(Focus(), Qt::Key_Escape);
+                      });
+        QVERIFY(closed);
+        QVERIFY(WaitUntilActive(&Window()));
+        QTest::keyClick(&Window(), Qt::Key_Escape);
     }));
-    QCOMPARE(received.size(), 1u);
-    const OfferChartSeries& series = received.front();
     const std::vector<offer::Term>& terms = program_->Laanetilbud->ShownOffer()->terms;
     QCOMPARE(series.parts.size(), 3u);
     QCOMPARE(series.parts[0].name, std::string("Renter"));
@@ -350,6 +358,10 @@ void OfferWindowTest::chartGetsRenteBidragAndAfdragOfEachTerm() {
     QVERIFY(
         series.description.starts_with("Restgælden går fra 2000000.00 kr. til 0.00 kr. over "
                                        "120 terminer."));
+    QVERIFY2(
+        pointed.startsWith(QString::fromUtf8("Termin nr. 120, 01.10.2056: ydelse 36505.38 kr.")),
+        qPrintable(pointed));
+    QVERIFY(pointed.endsWith(QString::fromUtf8("Restgæld 0.00.")));
 }
 
 QTEST_MAIN(OfferWindowTest)

@@ -19,6 +19,7 @@
 #include "tests/ui/program_start.h"
 #include "ui/messagebox_problems.h"
 #include "ui/program.h"
+#include "ui/screen_fit.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ private slots:
     void smallWindowsOpenWithinTheScreen_data();
     void smallWindowsOpenWithinTheScreen();
     void problemBoxOpensWithinTheScreen();
+    void fitCountsTheFrame_data();
+    void fitCountsTheFrame();
     void printDialogsOpenWithinTheScreen();
 
 private:
@@ -233,6 +236,30 @@ void SmallScreenTest::smallWindowsOpenWithinTheScreen() {
     });
     QVERIFY(closed);
     QVERIFY2(within, qPrintable(why));
+}
+
+void SmallScreenTest::fitCountsTheFrame_data() {
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QPoint>("frameTopLeft");
+    QTest::addColumn<QSize>("size");
+    // A window manager's frame: a title bar of 19 pixels and a border of 1.
+    QTest::newRow("the chart's opening size on 640 x 480")
+        << QRect(0, 0, 720, 480) << QPoint(0, 0) << QSize(638, 460);
+    QTest::newRow("within the screen")
+        << QRect(10, 30, 300, 200) << QPoint(9, 11) << QSize(300, 200);
+    QTest::newRow("off the bottom, moved up")
+        << QRect(0, 400, 300, 200) << QPoint(0, 260) << QSize(300, 200);
+}
+
+// The title bar and the border count: the whole frame lies on the screen.
+void SmallScreenTest::fitCountsTheFrame() {
+    QFETCH(QRect, geometry);
+    QFETCH(QPoint, frameTopLeft);
+    QFETCH(QSize, size);
+    const FittedWindow fitted =
+        FitWithFrame(geometry, QMargins(1, 19, 1, 1), QRect(0, 0, 640, 480));
+    QCOMPARE(fitted.frameTopLeft, frameTopLeft);
+    QCOMPARE(fitted.size, size);
 }
 
 void SmallScreenTest::problemBoxOpensWithinTheScreen() {

@@ -1,0 +1,37 @@
+// What a payment chart draws, in the terms of no particular loan: per payment
+// its parts, stacked from the bottom in the order given (today "Renter" and
+// "Afdrag"; a loan offer adds "Bidrag"), and the balance after it, with the
+// texts of the axes and the legend. The last payment is drawn as a column of
+// its own. engine/course_chart.* makes one from the calculator's table.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct ChartPart {
+    std::string name;                  // in the legend
+    std::vector<long double> amounts;  // payment k's at [k - 1]
+};
+
+struct ChartSeries {
+    long double opening = 0;            // the balance before the first payment
+    std::vector<long double> balances;  // after payment k at [k - 1]
+    std::vector<ChartPart> parts;       // each with as many amounts as there are balances
+    std::string balanceName = "Saldo";
+    std::string lastName = "Sidste ydelse";
+    std::string paymentAxis = "Ydelse nr.";
+    std::string balanceAxis = "Saldo, kr";
+    std::string partsAxis = "Ydelse, kr";
+    // What the chart shows, in words; without payments, why there are none.
+    std::string description;
+
+    std::int32_t Count() const { return static_cast<std::int32_t>(balances.size()); }
+};
+
+// What a chart window draws: the series, and each payment's figures in words.
+struct ChartContent {
+    ChartSeries series;
+    std::function<std::string(std::int32_t payment)> figures;  // payment 1 .. series.Count()
+};

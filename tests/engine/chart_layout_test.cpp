@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "engine/chart_layout.h"
+#include "engine/text_util.h"
+
+namespace {
+
+// A font of 16-pixel lines whose characters are 7 pixels wide.
+const ChartFont kFont{
+    16, [](const std::string& text) { return 7.0 * static_cast<double>(CharacterCount(text)); }};
+
+// `count` payments of 100 + 1 % of what is left, the last one larger: interest
+// under repayment, as a loan's table has them.
+ChartSeries Payments(std::int32_t count) {
+    ChartSeries series;
+    series.opening = 1000.0L * count;
+    series.parts = {{"Renter", {}}, {"Afdrag", {}}};
+    long double balance = series.opening;
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const long double interest = balance / 100;
+        const long double repayment = k == count ? balance : 1000;
+        balance -= repayment;
+        series.parts[0].amounts.push_back(interest);
+        series.parts[1].amounts.push_back(repayment);
+        series.balances.push_back(balance);
+    }
+    return series;
+}
+
+struct ShapeCase {
+    const char* name;
+    std::int32_t count;
+    double width;
+    PartsShape shape;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
+
+class Shape : public testing::TestWithParam<ShapeCase> {};
+
+// Bars from 8 pixels of room a payment, columns down to bars of a pixel, areas below.
+TEST_P(Shape, FollowsTheRoomPerPayment) {
+    const ShapeCase& c = GetParam();
+    const ChartLayout layout = LayoutChart(Payments(c.count), c.width, 400, kFont);
+    EXPECT_EQ(layout.shape, c.shape);
+    switch (c.shape) {
+    case PartsShape::Bars: EXPECT_GE(layout.room, 8); break;
+    case PartsShape::Columns: EXPECT_TRUE(layout.room < 8 && layout.room * 0.7 >= 1); break;
+    case PartsShape::Areas: EXPECT_LT(layout.room * 0.7, 1); break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Shape,
+    testing::Values(ShapeCase{"TwelveAtTheOpeningSize", 12, 700, PartsShape::Bars},
+                    ShapeCase{"TwelveNarrow", 12, 220, PartsShape::Columns},
+                    ShapeCase{"HundredAtTheOpeningSize", 100, 700, PartsShape::Columns},
+                    ShapeCase{"ThousandAtTheOpeningSize", 1000, 700, PartsShape::Areas},
+                    ShapeCase{"ThousandMaximized", 1000, 1900, PartsShape::Columns},
+                    ShapeCase{"ThousandVeryWide", 1000, 9000, PartsShape::Bars}),
+    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+struct SizeCase {
+    const char* name;
+    std::int32_t count;
+    double width;
+    double height;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
+class AtSize : public testing::TestWithParam<SizeCase> {};
+
+// Every payment's place points back at it, and so does every pixel column of
+// its bar or column; outside the plot nothing is pointed at.
+TEST_P(AtSize, EveryPaymentIsPointedAtWhereItIsDrawn) {
+    const SizeCase& c = GetParam();
+    const ChartLayout layout = LayoutChart(Payments(c.count), c.width, c.height, kFont);
+    const double middle = layout.plot.top + layout.plot.height / 2;
+    for (std::int32_t k = 1; k <= c.count; ++k)
+        ASSERT_EQ(PaymentAt(layout, layout.XOf(k), middle), k) << k;
+    EXPECT_EQ(PaymentAt(layout, layout.last.left + 0.5, middle), c.count);
+    EXPECT_EQ(PaymentAt(layout, layout.last.Right() - 0.5, middle), c.count);
+    EXPECT_EQ(PaymentAt(layout, layout.plot.left - 1, middle), 0);
+    EXPECT_EQ(PaymentAt(layout, layout.plot.Right() + 1, middle), 0);
+    EXPECT_EQ(PaymentAt(layout, layout.XOf(1), layout.plot.top - 1), 0);
+    EXPECT_EQ(PaymentAt(layout, layout.XOf(1), layout.plot.Bottom() + 1), 0);
+    // From the left edge of the plot on, the payments follow in order.
+    std::int32_t before = 1;
+    for (double x = layout.plot.left; x <= layout.plot.Right(); x += 0.25) {
+        const std::int32_t k = PaymentAt(layout, x, middle);
+        ASSERT_GE(k, before) << x;
+        before = k;
+    }
+}
+
+// The last payment is a column of its own, apart from the others, within the
+// plot, at least 5 pixels wide where the others are columns or areas.
+TEST_P(AtSize, LastPaymentStandsApart) {
+    const SizeCase& c = GetParam();
+    const ChartLayout layout = LayoutChart(Payments(c.count), c.width, c.height, kFont);
+    EXPECT_LE(layout.last.Right(), layout.plot.Right());
+    if (layout.shape == PartsShape::Bars) {
+        EXPECT_DOUBLE_EQ(layout.last.width, layout.barWidth);
+        EXPECT_DOUBLE_EQ(layout.XOf(c.count), layout.XOfMark(c.count));
+    } else {
+        EXPECT_GE(layout.last.width, 5);
+        const double othersEnd = layout.shape == PartsShape::Columns
+                                     ? layout.XOf(c.count - 1) + layout.room / 2
+                                     : layout.XOf(c.count - 1);
+        EXPECT_GE(layout.last.left - othersEnd, 2);
+    }
+}
+
+// The marks stand a line and a half apart, and no label reaches its axis'
+// title or the edge: nothing has to be cut short.
+TEST_P(AtSize, MarksAndLabelsFit) {
+    const SizeCase& c = GetParam();
+    const ChartLayout layout = LayoutChart(Payments(c.count), c.width, c.height, kFont);
+    const double line = kFont.lineHeight;
+    for (const AxisScale* scale : {&layout.balance, &layout.parts}) {
+        ASSERT_GE(scale->marks.size(), 2u);
+        const double spacing = layout.plot.height / static_cast<double>(scale->marks.size() - 1);
+        EXPECT_GE(spacing, line * 1.5);
+        double widest = 0;
+        for (const AxisMark& mark : scale->marks)
+            widest = std::max(widest, kFont.width(mark.label));
+        if (scale == &layout.balance) {
+            EXPECT_GE(layout.plot.left - layout.markLabelGap - widest,
+                      layout.balanceTitleX + line / 2);
+        } else {
+            EXPECT_LE(layout.plot.Right() + layout.markLabelGap + widest,
+                      layout.partsTitleX - line / 2);
+        }
+    }
+    const double step =
+        static_cast<double>(layout.payments.marks[1].value - layout.payments.marks[0].value);
+    EXPECT_GE(step * layout.room, kFont.width(layout.payments.marks.back().label) + line);
+    EXPECT_GE(layout.plot.top, line / 2);
+    // The legend's entries within the chart, in rows below the payments' title.
+    const std::vector<std::string> legend = ChartLayout::LegendTexts(Payments(c.count));
+    ASSERT_EQ(layout.legendLeft.size(), legend.size());
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        EXPECT_GE(layout.legendTop[i], layout.paymentTitleTop + line);
+        EXPECT_LE(layout.legendTop[i] + line, c.height);
+        EXPECT_LE(layout.legendLeft[i] + layout.sampleSize + kFont.width(legend[i]), c.width);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, AtSize,
+                         testing::Values(SizeCase{"TwelveAtTheOpeningSize", 12, 700, 400},
+                                         SizeCase{"TwelveLowAndWide", 12, 1280, 200},
+                                         SizeCase{"OneNarrow", 1, 300, 200},
+                                         SizeCase{"TwoNarrow", 2, 300, 200},
+                                         SizeCase{"HundredAtTheOpeningSize", 100, 700, 400},
+                                         SizeCase{"ThousandAtTheOpeningSize", 1000, 700, 400},
+                                         SizeCase{"ThousandLowAndWide", 1000, 1280, 200},
+                                         SizeCase{"ThousandMaximized", 1000, 1900, 1000},
+                                         SizeCase{"NineHundredNinetySeven", 997, 1000, 600}),
+                         [](const testing::TestParamInfo<SizeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ChartLayout, ScalesReachFromTheLowestToTheHighest) {
+    ChartSeries series = Payments(12);
+    // A third part, paid back in the last payment: below zero.
+    series.parts.push_back({"Bidrag", std::vector<long double>(12, 50)});
+    series.parts[2].amounts.back() = -2000;
+    const ChartRanges ranges = RangesOf(series);
+    EXPECT_EQ(ranges.balanceLow, 0);
+    EXPECT_EQ(ranges.balanceHigh, 12000);
+    // The first payment's stack is the highest: 120 + 1000 + 50; the last the
+    // lowest: 10 + 1000 - 2000.
+    EXPECT_EQ(ranges.partsLow, -990);
+    EXPECT_EQ(ranges.partsHigh, 1170);
+
+    const ChartLayout layout = LayoutChart(series, 700, 400, kFont);
+    EXPECT_LE(layout.parts.low, ranges.partsLow);
+    EXPECT_GE(layout.parts.high, ranges.partsHigh);
+    EXPECT_DOUBLE_EQ(layout.PartsY(layout.parts.low), layout.plot.Bottom());
+    EXPECT_DOUBLE_EQ(layout.BalanceY(layout.balance.high), layout.plot.top);
+    EXPECT_EQ(ChartLayout::LegendTexts(series),
+              (std::vector<std::string>{"Renter", "Afdrag", "Bidrag", "Sidste ydelse", "Saldo"}));
+}
+
+TEST(ChartLayout, WithoutPaymentsNothingIsPointedAt) {
+    const ChartLayout layout = LayoutChart(ChartSeries{}, 700, 400, kFont);
+    EXPECT_EQ(layout.count, 0);
+    EXPECT_EQ(PaymentAt(layout, layout.plot.left + 10, layout.plot.top + 10), 0);
+    EXPECT_EQ(PaymentAfterKey(ChartKey::End, 0, 0), 0);
+    // Far too small a widget still gives a plot of a pixel.
+    const ChartLayout tiny = LayoutChart(Payments(12), 10, 10, kFont);
+    EXPECT_GE(tiny.plot.width, 1);
+    EXPECT_GE(tiny.plot.height, 1);
+}
+
+struct KeyCase {
+    const char* name;
+    ChartKey key;
+    std::int32_t pointed;
+    std::int32_t count;
+    std::int32_t after;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class Keys : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(Keys, PointAtThePaymentAfterTheKey) {
+    const KeyCase& c = GetParam();
+    EXPECT_EQ(PaymentAfterKey(c.key, c.pointed, c.count), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, Keys,
+    testing::Values(KeyCase{"RightFromNoneIsTheFirst", ChartKey::Right, 0, 12, 1},
+                    KeyCase{"LeftFromNoneIsTheFirst", ChartKey::Left, 0, 12, 1},
+                    KeyCase{"Right", ChartKey::Right, 5, 12, 6},
+                    KeyCase{"RightStopsAtTheLast", ChartKey::Right, 12, 12, 12},
+                    KeyCase{"LeftStopsAtTheFirst", ChartKey::Left, 1, 12, 1},
+                    KeyCase{"PageDownIsATenth", ChartKey::PageDown, 1, 1000, 101},
+                    KeyCase{"PageDownStopsAtTheLast", ChartKey::PageDown, 950, 1000, 1000},
+                    KeyCase{"PageUpIsATenth", ChartKey::PageUp, 500, 1000, 400},
+                    KeyCase{"PageOfFewIsOne", ChartKey::PageDown, 3, 5, 4},
+                    KeyCase{"Home", ChartKey::Home, 7, 12, 1},
+                    KeyCase{"End", ChartKey::End, 7, 12, 12}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
