@@ -6,7 +6,8 @@
 #      engine: every text must be equal;
 #   3. the installer, run silently, then the installed program driven with
 #      xdotool beside the Linux program: the copied reports must be equal byte
-#      for byte; a screenshot of the installed program;
+#      for byte; screenshots of the installed program, its chart and its
+#      loan offer window;
 #   4. the uninstaller, run silently: program, Start-menu entry and
 #      uninstall key gone.
 set -euo pipefail
@@ -123,6 +124,24 @@ if ! cmp "$session_dir/report-linux.txt" "$session_dir/report-windows.txt"; then
     fail "the report copied under Wine differs from the Linux program's"
 fi
 echo "the copied reports are equal, $(wc -c <"$session_dir/report-linux.txt") bytes; picture in $out/screenshot-wine.png"
+
+# The chart of that loan, pointing at its last payment, and the loan offer.
+picture_of_window() {
+    local keys=$1 title=$2 picture=$3 window
+    xdotool windowfocus --sync "$wid"
+    xdotool key --delay 150 $keys
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "$title" | tail -n 1) || true
+    [[ -n "$window" ]] || fail "the window \"$title\" did not open under Wine"
+    sleep 2
+    xdotool key End
+    sleep 1
+    import -window root "$out/$picture" || fail "could not take the picture of \"$title\""
+    xdotool key Escape
+    sleep 1
+    echo "\"$title\" opened under Wine; picture in $out/$picture"
+}
+picture_of_window ctrl+g "Graf over" screenshot-wine-chart.png
+picture_of_window ctrl+l "Lånetilbud" screenshot-wine-offer.png
 kill "$program_pid" 2>/dev/null || true
 wait "$program_pid" 2>/dev/null || true
 program_pid=
