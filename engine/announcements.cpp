@@ -97,12 +97,25 @@ std::string RowAnnouncement(const std::string& row) {
     return text + '.';
 }
 
+std::string TableShownAnnouncement(std::int32_t lines) {
+    return "Tabellen over forløbet vises, " + std::to_string(lines) +
+           (lines == 1 ? " linje" : " linjer") + ". F6 går til tabellen og tilbage.";
+}
+
 std::string TargetAnnouncement(std::int32_t field) {
     return std::string("Beregner nu ") + FieldCaption(field);
 }
 
+std::string SpokenFigures(const std::string& text) {
+    std::string spoken = text;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] == '.' && IsDigit(text[i - 1]) && IsDigit(text[i + 1])) spoken[i] = ',';
+    }
+    return spoken;
+}
+
 std::string SpokenText(const std::string& text) {
-    const std::string words = SpelledOut(text);
+    const std::string words = SpokenFigures(SpelledOut(text));
     std::string spoken;
     spoken.reserve(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -110,9 +123,7 @@ std::string SpokenText(const std::string& text) {
         const bool last = i + 1 == words.size();
         const bool blankAfter = last || words[i + 1] == ' ';
         const bool digitBefore = i > 0 && IsDigit(words[i - 1]);
-        if (c == '.' && digitBefore && !last && IsDigit(words[i + 1])) {
-            spoken += ',';  // the decimal point
-        } else if (c == '.' && digitBefore && blankAfter) {
+        if (c == '.' && digitBefore && blankAfter) {
             if (!last) spoken += ',';  // a sentence that ends in a figure
         } else if (c == ':' && blankAfter) {
             if (!last && !FigureFollows(words, i + 1)) spoken += ',';

@@ -4,13 +4,16 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 
+#include "engine/announcements.h"
 #include "engine/calculator.h"
 #include "engine/schedule_layout.h"
 #include "engine/text_util.h"
 #include "output/report_actions.h"
 #include "ui/fonts.h"
+#include "ui/form_accessibles.h"
 #include "ui/number_keys.h"
 #include "ui/pictures.h"
 #include "ui/result_notice.h"
@@ -42,6 +45,7 @@ TForm4::TForm4(Calculator& calc, ReportActions& report, QWidget* clientArea)
       calc_(calc),
       report_(report),
       notice_(new ResultNotice(this)) {
+    ExposePlainFramesAsGroupings();
     ui_->setupUi(this);
     move(0, 0);
 
@@ -74,6 +78,7 @@ TForm4::TForm4(Calculator& calc, ReportActions& report, QWidget* clientArea)
         // Typing goes through the key filter; an input method would pass it by.
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         edit->installEventFilter(this);
+        ReadAsNumberBox(*edit);
     }
 
     for (int k = 1; k <= 4; ++k) {
@@ -86,11 +91,19 @@ TForm4::TForm4(Calculator& calc, ReportActions& report, QWidget* clientArea)
         connect(radio, &QRadioButton::toggled, this, [this, k, radio](bool checked) {
             radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
             if (checked) RadioButtonClick(k);
+            if (checked && !checkingByProgram_) Announce(TargetAnnouncement(k));
         });
     }
 
-    // The table view is no tab stop; its scroll keys work from these controls.
+    // The table view is no tab stop; its scroll keys work from these controls,
+    // and F6 takes the keyboard into it and back, where its arrow keys move
+    // the caret from line to line.
     ui_->BitBtn1->installEventFilter(this);
+    ui_->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ReadAsTableView(*ui_->Memo1);
+    auto* tableKey = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    tableKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(tableKey, &QShortcut::activated, this, &TForm4::SwitchTableFocus);
 
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, &TForm4::SpeedButton1Click);
     connect(ui_->SpeedButton2, &QToolButton::clicked, this, &TForm4::SpeedButton2Click);
@@ -124,7 +137,22 @@ void TForm4::CopyReport() {
     report_.Copy();
 }
 
-void TForm4::ShowWholeTable() { calc_.ShowWholeTable(); }
+void TForm4::ShowWholeTable() {
+    calc_.ShowWholeTable();
+    const LineList lines = TableViewLines();
+    if (!lines.empty()) Announce(TableShownAnnouncement(static_cast<std::int32_t>(lines.size())));
+}
+
+void TForm4::SwitchTableFocus() {
+    QPlainTextEdit* memo = ui_->Memo1;
+    if (memo->hasFocus()) {
+        if (tableLeftFrom_) tableLeftFrom_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (memo->document()->isEmpty()) return;
+    tableLeftFrom_ = QApplication::focusWidget();
+    memo->setFocus(Qt::OtherFocusReason);
+}
 
 void TForm4::ClearFields() { calc_.ClearForm(); }
 
@@ -142,7 +170,19 @@ LineList TForm4::TableViewLines() const {
 
 std::string TForm4::EditText(Box box) const { return Edit(box)->text().toStdString(); }
 
-void TForm4::SetEditText(Box box, const std::string& text) { Edit(box)->setText(ToQt(text)); }
+// A box that already shows the text is left alone: setting it again would
+// tell a screen reader of a change, and one told of a change in a box just
+// before the box takes the focus skips the box's name.
+void TForm4::SetEditText(Box box, const std::string& text) {
+    QLineEdit* edit = Edit(box);
+    const QString shown = ToQt(text);
+    if (edit->text() == shown && !edit->hasSelectedText()) {
+        edit->setCursorPosition(static_cast<int>(shown.size()));
+        edit->setModified(false);
+        return;
+    }
+    edit->setText(shown);
+}
 
 // Qt delivers focus events only while the window is active, so a focus move of
 // the program runs the exit handling itself, before the move, and keeps the
@@ -187,7 +227,11 @@ void TForm4::SetLookupVisible(bool visible) {
 
 void TForm4::SetLookupEnabled(bool enabled) { ui_->Edit5->setEnabled(enabled); }
 
-void TForm4::CheckTarget(Field field) { Radio(field)->setChecked(true); }
+void TForm4::CheckTarget(Field field) {
+    checkingByProgram_ = true;
+    Radio(field)->setChecked(true);
+    checkingByProgram_ = false;
+}
 
 void TForm4::SetTitles(const std::string& title, const std::string& frequency) {
     ui_->Label1->setText(ToQt(title));
@@ -237,11 +281,59 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     if (box == 0) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: return EditKeyPress(box, static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn: EditFocusIn(box, static_cast<QFocusEvent*>(event)->reason()); break;
-    case QEvent::FocusOut: EditFocusOut(box, static_cast<QFocusEvent*>(event)->reason()); break;
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!refocusing_) EditFocusIn(box, reason);
+        return !refocusing_ && TakeFocusBeforeSelecting(box, reason);
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!refocusing_) EditFocusOut(box, reason);
+        return !refocusing_ && LoseFocusBeforeDeselecting(box, reason);
+    }
     default: break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A screen reader skips the name of a box whose text changes its selection
+// before the box reports the focus, as a line edit does when Tab brings the
+// focus in (it selects its text) or takes it away (it drops the selection of
+// the box it leaves). The box gets a focus event whose reason keeps its
+// selection as it is, and the selection changes right after the focus report.
+bool TForm4::TakeFocusBeforeSelecting(int box, Qt::FocusReason reason) {
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+        reason != Qt::ShortcutFocusReason)
+        return false;
+    QLineEdit* edit = Edit(box);
+    SendPlainFocusEvent(*edit, QEvent::FocusIn, Qt::OtherFocusReason);
+    QMetaObject::invokeMethod(
+        edit,
+        [edit] {
+            if (edit->hasFocus() && !edit->hasSelectedText()) edit->selectAll();
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+bool TForm4::LoseFocusBeforeDeselecting(int box, Qt::FocusReason reason) {
+    QLineEdit* edit = Edit(box);
+    if (IsDeactivation(reason) || !edit->hasSelectedText()) return false;
+    SendPlainFocusEvent(*edit, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QMetaObject::invokeMethod(
+        edit,
+        [edit] {
+            if (!edit->hasFocus()) edit->deselect();
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void TForm4::SendPlainFocusEvent(QLineEdit& edit, QEvent::Type type, Qt::FocusReason reason) {
+    QFocusEvent plain(type, reason);
+    refocusing_ = true;
+    QCoreApplication::sendEvent(&edit, &plain);
+    refocusing_ = false;
 }
 
 void TForm4::showEvent(QShowEvent* event) {

@@ -91,12 +91,9 @@ start_orca() {
         cat "$session_dir/orca.log" >&2
         fail "Orca did not start (it said: $(spoken_lines 1))"
     }
-    # The first Orca on a fresh bus misses a window that appears at once.
-    poll 100 orca_logged "INFO: Orca is ready\|Registering for AT-SPI events" || true
-}
-
-orca_logged() {
-    grep -q -- "$1" "$orca_log" 2>/dev/null
+    # The first Orca on a fresh bus misses a window that appears in its first
+    # seconds, and the first menu opened then closes at once.
+    sleep 6
 }
 
 orca_said() {

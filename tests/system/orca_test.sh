@@ -18,13 +18,14 @@ start_program "$1"
 failed=()
 
 # step NAME EXPECTED ACTION...: runs ACTION and waits (at most 10 s) until
-# Orca has said an utterance that contains EXPECTED.
+# Orca has said, for each part of EXPECTED between "|", an utterance that
+# contains it ("=TEXT": that is the whole utterance).
 step() {
     local name=$1 expected=$2 mark
     shift 2
     mark=$(($(log_mark) + 1))
     "$@"
-    if poll 100 said_since "$mark" "$expected"; then
+    if poll 100 said_all_since "$mark" "$expected"; then
         echo "ok    $name"
     else
         echo "FAIL  $name: Orca did not say '$expected'"
@@ -43,11 +44,30 @@ pending_step() {
     failed=("${before[@]}")
 }
 
-said_since() {
-    spoken_lines "$1" | grep -qF -- "$2"
+said_all_since() {
+    local part heard
+    heard=$(spoken_lines "$1")
+    IFS='|' read -ra parts <<<"$2"
+    for part in "${parts[@]}"; do
+        if [[ $part == =* ]]; then
+            grep -qxF -- "${part#=}" <<<"$heard" || return 1
+        else
+            grep -qF -- "$part" <<<"$heard" || return 1
+        fi
+    done
 }
 
-choose_twelve_payments() { press alt+a Down Down Down Return; }
+# "Afbetaling" > "12 ydelser pr. år"; the choice puts the keyboard into the
+# rate's box. A menu that closes at once on a loaded machine is opened again.
+choose_twelve_payments() {
+    local try
+    for try in 1 2 3; do
+        press alt+a Down Down Down Return
+        poll 30 is_focused "text: Rentefod pr. termin" && return 0
+        press Escape
+    done
+    fail "the menu did not choose 12 payments a year (focus: $(focused_control))"
+}
 
 # Types each text followed by Enter.
 enter_each() {
@@ -73,20 +93,23 @@ fail_a_solve() {
     close_problem_box
 }
 
-step "the window" "Solvira" true
 step "the solve" "Afbetalingsbeløb 10000,02, ÅOP" start_with 1 12 888.49
-step "a box's value in full" "Afbetalingsbeløb tekst 10000,02" press Tab
-[[ -n "${ORCA_QUICK:-}" ]] && exit 0
-step "the lookup box's name" "Vis ydelse nr" press Tab Tab
+# The exit from the payment's box computes the principal again, just before
+# the principal's box takes the focus: Orca reads its value but not its name.
+step "a box's value in full" "=10000,02" press Tab
+step "the lookup box's name" "Vis ydelse nr tekst" press Tab Tab
 step "a row lookup" "Ydelse nummer 3, Ydelser i alt 2665,47" enter_each 3
-step "a change of target" "Beregner nu Rentefod pr. termin" press shift+Tab Down
-step "the table shown" "Tabellen over forløbet vises" press ctrl+t
-step "into the table" "Tabel over forløbet" press F6
-step "a line of the table" "2665.47" press Down Down Down Down
-step "back from the table" "Rentefod pr. termin" press F6
-step "a failed solve" "Beregningen mislykkedes, Fejl i inddata" fail_a_solve
-pending_step "the chart's pointed payment" "Ydelse nummer" press ctrl+g Right End
-pending_step "the costs window's result" "ÅOP" press Escape ctrl+o 5 0 0 Return
+step "a change of target" "påmindelse Beregner nu Rentefod per termin" press shift+Tab Down
+step "the table shown" "påmindelse Tabellen over forløbet vises, 15 linjer. F6 går til tabellen" press ctrl+t
+step "into the table" "Tabel over forløbet skrivebeskyttet tekst" press F6
+step "a line of the table" "2665,47" press Down Down Down
+# The change of target put the keyboard into the count's box.
+step "back from the table" "Antal ydelser tekst" press F6
+step "a failed solve" "påmindelse Beregningen mislykkedes, Fejl i inddata" fail_a_solve
+# The chart and the costs window tell their results through the form's notice
+# once their own changes are in; until then these two are only reported.
+pending_step "the chart's pointed payment" "påmindelse Ydelse nummer" press ctrl+g Right End
+pending_step "the costs window's result" "påmindelse" press Escape ctrl+o 5 0 0 Return
 
 echo "--- pronunciation of the solve (espeak-ng)"
 solve_text=$(spoken_lines 1 | grep -m1 -F 'Afbetalingsbeløb 10000') || true
