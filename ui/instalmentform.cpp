@@ -101,6 +101,7 @@ TForm4::TForm4(Calculator& calc, ReportActions& report, QWidget* clientArea)
     ui_->BitBtn1->installEventFilter(this);
     ui_->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     ReadAsTableView(*ui_->Memo1);
+    ui_->Memo1->installEventFilter(this);
     auto* tableKey = new QShortcut(QKeySequence(Qt::Key_F6), this);
     tableKey->setContext(Qt::WidgetWithChildrenShortcut);
     connect(tableKey, &QShortcut::activated, this, &TForm4::SwitchTableFocus);
@@ -120,6 +121,7 @@ TForm4::~TForm4() {
     for (int box = 1; box <= 5; ++box) Edit(box)->removeEventFilter(this);
     for (int k = 1; k <= 4; ++k) Radio(k)->removeEventFilter(this);
     ui_->BitBtn1->removeEventFilter(this);
+    ui_->Memo1->removeEventFilter(this);
 }
 
 void TForm4::FitToMainWindow() {
@@ -151,7 +153,11 @@ void TForm4::SwitchTableFocus() {
     }
     if (memo->document()->isEmpty()) return;
     tableLeftFrom_ = QApplication::focusWidget();
+    // Reading the table is no exit from the box: its exit stays owed until the
+    // keyboard goes on from the table to another control.
+    readingTable_ = true;
     memo->setFocus(Qt::OtherFocusReason);
+    readingTable_ = false;
 }
 
 void TForm4::ClearFields() { calc_.ClearForm(); }
@@ -271,6 +277,10 @@ void TForm4::Announce(const std::string& text) { notice_->Tell(ToQt(text)); }
 // --- Events ---------------------------------------------------------------
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Memo1) {
+        if (event->type() == QEvent::FocusOut) TableFocusOut(static_cast<QFocusEvent*>(event)->reason());
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress && ScrollTableView(*static_cast<QKeyEvent*>(event))) {
         return true;
     }
@@ -378,7 +388,21 @@ void TForm4::EditFocusOut(int box, Qt::FocusReason reason) {
     // exit belongs only to moves to another control of this window.
     const QWidget* receiver = QApplication::focusWidget();
     const bool staysInWindow = receiver && receiver->window() == window();
-    if (box > 4 || IsDeactivation(reason) || !staysInWindow || box != exitOwedBy_) return;
+    if (box > 4 || IsDeactivation(reason) || !staysInWindow || box != exitOwedBy_ || readingTable_)
+        return;
+    exitOwedBy_ = 0;
+    exitRanFor_ = box;
+    EditExit(box);
+}
+
+// The keyboard leaves the table view, where F6 took it from a box whose exit
+// is still owed: unless it goes back to that box, the box's exit runs now.
+void TForm4::TableFocusOut(Qt::FocusReason reason) {
+    const QWidget* receiver = QApplication::focusWidget();
+    const bool staysInWindow = receiver && receiver->window() == window();
+    if (IsDeactivation(reason) || !staysInWindow || exitOwedBy_ == 0) return;
+    if (receiver == Edit(exitOwedBy_)) return;
+    const int box = exitOwedBy_;
     exitOwedBy_ = 0;
     exitRanFor_ = box;
     EditExit(box);

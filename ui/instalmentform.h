@@ -91,6 +91,7 @@ private:
     bool TakeFocusBeforeSelecting(int box, Qt::FocusReason reason);
     bool LoseFocusBeforeDeselecting(int box, Qt::FocusReason reason);
     void SendPlainFocusEvent(QLineEdit& edit, QEvent::Type type, Qt::FocusReason reason);
+    void TableFocusOut(Qt::FocusReason reason);
     bool RadioKeyPress(int k, QKeyEvent* event);
     bool ScrollTableView(const QKeyEvent& event);  // true when the key scrolled it
     void RadioButtonClick(int k);
@@ -106,6 +107,8 @@ private:
     ReportActions& report_;
     ResultNotice* notice_;
     bool shownBefore_ = false;
+    // F6 is taking the keyboard from a box into the table view.
+    bool readingTable_ = false;
     // A replacing focus event is on its way to a box.
     bool refocusing_ = false;
     // The control the keyboard left for the table view.

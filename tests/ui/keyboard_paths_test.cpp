@@ -424,24 +424,35 @@ void KeyboardPathsTest::f6TakesTheKeyboardIntoTheTableAndBack() {
              QStringLiteral("Tabellen over forløbet vises, 144 linjer. F6 går til tabellen og tilbage."));
     Edit(3)->setFocus();
     const int exits = program_->calc.ExitCount;
+    const QString table = TableView()->toPlainText();
     QTest::keyClick(Edit(3), Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget(), TableView());
-    QCOMPARE(program_->calc.ExitCount, exits + 1);
+    // Reading the table is no exit from the box.
+    QCOMPARE(program_->calc.ExitCount, exits);
+    QCOMPARE(TableView()->toPlainText(), table);
 
     QAccessibleTextInterface* text =
         QAccessible::queryAccessibleInterface(TableView())->textInterface();
     QVERIFY(text);
-    QTest::keyClick(TableView(), Qt::Key_Down);
-    QTest::keyClick(TableView(), Qt::Key_Down);
+    // Down to the first line with an amount.
+    for (int press = 0; press < 10 && !TableView()->textCursor().block().text().contains(u'.');
+         ++press)
+        QTest::keyClick(TableView(), Qt::Key_Down);
+    const QString shown = TableView()->textCursor().block().text();
+    QVERIFY(shown.contains(u'.'));
     int start = 0, end = 0;
     const QString line =
         text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
-    QCOMPARE(line.trimmed(), TableView()->textCursor().block().text().trimmed().replace(u'.', u','));
-    QVERIFY(line.contains(u','));
-    QVERIFY(!line.contains(u'.'));
+    QCOMPARE(line.chopped(line.endsWith(u'\n') ? 1 : 0), QString(shown).replace(u'.', u','));
 
     QTest::keyClick(TableView(), Qt::Key_F6);
     QCOMPARE(QApplication::focusWidget(), Edit(3));
+    QCOMPARE(program_->calc.ExitCount, exits);
+
+    // Leaving the table for another control is the box's exit.
+    QTest::keyClick(Edit(3), Qt::Key_F6);
+    Edit(1)->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(program_->calc.ExitCount, exits + 1);
 }
 
 // A target the user checks is told; one the calculation checks is not.
