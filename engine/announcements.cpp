@@ -41,8 +41,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // A figure starts at `at`, after any blanks: a digit or its sign.
 bool FigureFollows(const std::string& text, std::size_t at) {
     while (at < text.size() && text[at] == ' ') ++at;
-    return at < text.size() &&
-           (IsDigit(text[at]) || text[at] == '-' || text[at] == '+');
+    return at < text.size() && (IsDigit(text[at]) || text[at] == '-' || text[at] == '+');
 }
 
 // Abbreviations a Danish voice spells letter by letter.
@@ -56,7 +55,8 @@ std::string SpelledOut(const std::string& text) {
         const bool wordStart = i == 0 || text[i - 1] == ' ';
         bool replaced = false;
         for (const auto& [abbreviation, word] : kWords) {
-            if (wordStart && std::string_view(text).substr(i, abbreviation.size()) == abbreviation) {
+            if (wordStart &&
+                std::string_view(text).substr(i, abbreviation.size()) == abbreviation) {
                 out += word;
                 i += abbreviation.size();
                 replaced = true;

@@ -158,9 +158,7 @@ public:
         View()->setTextCursor(caret);
     }
     QString text(int start, int end) const override { return Spoken().mid(start, end - start); }
-    int characterCount() const override {
-        return static_cast<int>(View()->toPlainText().size());
-    }
+    int characterCount() const override { return static_cast<int>(View()->toPlainText().size()); }
     QRect characterRect(int offset) const override {
         QTextCursor at(View()->document());
         at.setPosition(offset);

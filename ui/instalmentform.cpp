@@ -278,7 +278,8 @@ void TForm4::Announce(const std::string& text) { notice_->Tell(ToQt(text)); }
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ui_->Memo1) {
-        if (event->type() == QEvent::FocusOut) TableFocusOut(static_cast<QFocusEvent*>(event)->reason());
+        if (event->type() == QEvent::FocusOut)
+            TableFocusOut(static_cast<QFocusEvent*>(event)->reason());
         return QWidget::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyPress && ScrollTableView(*static_cast<QKeyEvent*>(event))) {

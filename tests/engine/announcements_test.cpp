@@ -130,12 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "Ydelser i alt: 10661.88. Rentetillæg i alt: 661.86.",
                    "Afbetalingsbeløb 10000,02, ÅOP, Årlig Omkostning i Procent 12,68 %. "
                    "Ydelser i alt 10661,88, Rentetillæg i alt 661,86"},
-        SpokenCase{"SolvedRate", "Rentefod pr. termin: 1.000 %.",
-                   "Rentefod per termin 1,000 %."},
-        SpokenCase{"Row",
-                   "Ydelse nr. 3: Ydelser i alt 2665.47, Rentetillæg i alt 276.27, Saldo 7610.82.",
-                   "Ydelse nummer 3, Ydelser i alt 2665,47, Rentetillæg i alt 276,27, Saldo 7610,82"},
-        SpokenCase{"OpeningRow", "Ydelse nr. 0: Saldo 10000.00.", "Ydelse nummer 0, Saldo 10000,00"},
+        SpokenCase{"SolvedRate", "Rentefod pr. termin: 1.000 %.", "Rentefod per termin 1,000 %."},
+        SpokenCase{
+            "Row", "Ydelse nr. 3: Ydelser i alt 2665.47, Rentetillæg i alt 276.27, Saldo 7610.82.",
+            "Ydelse nummer 3, Ydelser i alt 2665,47, Rentetillæg i alt 276,27, Saldo 7610,82"},
+        SpokenCase{"OpeningRow", "Ydelse nr. 0: Saldo 10000.00.",
+                   "Ydelse nummer 0, Saldo 10000,00"},
         SpokenCase{"Failed", "Beregningen mislykkedes: Tallene blev for store.",
                    "Beregningen mislykkedes, Tallene blev for store."},
         SpokenCase{"NegativeFigure", "Saldo: -0.01.", "Saldo -0,01"},

@@ -421,7 +421,8 @@ void KeyboardPathsTest::f6TakesTheKeyboardIntoTheTableAndBack() {
     ShowLongTable();
     QWidget* notice = Child<QWidget>(*program_->Form4, "ResultNotice");
     QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name),
-             QStringLiteral("Tabellen over forløbet vises, 144 linjer. F6 går til tabellen og tilbage."));
+             QStringLiteral(
+                 "Tabellen over forløbet vises, 144 linjer. F6 går til tabellen og tilbage."));
     Edit(3)->setFocus();
     const int exits = program_->calc.ExitCount;
     const QString table = TableView()->toPlainText();
@@ -466,7 +467,8 @@ void KeyboardPathsTest::theUsersChangeOfTargetIsTold() {
     QTest::keyClick(principal, Qt::Key_Down);
     QVERIFY(Child<QRadioButton>(*program_->Form4, "RadioButton1")->isChecked());
     QVERIFY(notice->isVisible());
-    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Beregner nu Rentefod per termin"));
+    QCOMPARE(accessible->text(QAccessible::Name),
+             QStringLiteral("Beregner nu Rentefod per termin"));
 
     notice->hide();
     Child<QAction>(program_->Form1, "N12ydelserprr2")->trigger();
