@@ -9,6 +9,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool xclip poppler-utils imagemagick locales
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
+  # The test with the real screen reader, in its own session.
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng dbus-x11 python3-pyatspi openbox
+  x11-xserver-utils pulseaudio pulseaudio-utils
   qt6-translations-l10n
   clang libclang-rt-dev clang-format
   desktop-file-utils appstream

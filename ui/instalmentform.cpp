@@ -4,13 +4,16 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBlock>
 
+#include "engine/announcements.h"
 #include "engine/calculator.h"
 #include "engine/schedule_layout.h"
 #include "engine/text_util.h"
 #include "output/report_actions.h"
 #include "ui/fonts.h"
+#include "ui/form_accessibles.h"
 #include "ui/form_scrolling.h"
 #include "ui/number_keys.h"
 #include "ui/pictures.h"
@@ -43,6 +46,7 @@ TForm4::TForm4(Calculator& calc, ReportActions& report, QWidget* clientArea)
       calc_(calc),
       report_(report),
       notice_(new ResultNotice(this)) {
+    ExposePlainFramesAsGroupings();
     ui_->setupUi(this);
     move(0, 0);
     scrolling_ = new FormScrolling(ui_->ScrollBox);
@@ -76,6 +80,7 @@ TForm4::TForm4(Calculator& calc, ReportActions& report, QWidget* clientArea)
         // Typing goes through the key filter; an input method would pass it by.
         edit->setAttribute(Qt::WA_InputMethodEnabled, false);
         edit->installEventFilter(this);
+        ReadAsNumberBox(*edit);
     }
 
     for (int k = 1; k <= 4; ++k) {
@@ -88,11 +93,20 @@ TForm4::TForm4(Calculator& calc, ReportActions& report, QWidget* clientArea)
         connect(radio, &QRadioButton::toggled, this, [this, k, radio](bool checked) {
             radio->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
             if (checked) RadioButtonClick(k);
+            if (checked && !checkingByProgram_) Announce(TargetAnnouncement(k));
         });
     }
 
-    // The table view is no tab stop; its scroll keys work from these controls.
+    // The table view is no tab stop; its scroll keys work from these controls,
+    // and F6 takes the keyboard into it and back, where its arrow keys move
+    // the caret from line to line.
     ui_->BitBtn1->installEventFilter(this);
+    ui_->Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ReadAsTableView(*ui_->Memo1);
+    ui_->Memo1->installEventFilter(this);
+    auto* tableKey = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    tableKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(tableKey, &QShortcut::activated, this, &TForm4::SwitchTableFocus);
 
     connect(ui_->SpeedButton1, &QToolButton::clicked, this, &TForm4::SpeedButton1Click);
     connect(ui_->SpeedButton2, &QToolButton::clicked, this, &TForm4::SpeedButton2Click);
@@ -109,6 +123,7 @@ TForm4::~TForm4() {
     for (int box = 1; box <= 5; ++box) Edit(box)->removeEventFilter(this);
     for (int k = 1; k <= 4; ++k) Radio(k)->removeEventFilter(this);
     ui_->BitBtn1->removeEventFilter(this);
+    ui_->Memo1->removeEventFilter(this);
 }
 
 void TForm4::FitToMainWindow() {
@@ -126,7 +141,26 @@ void TForm4::CopyReport() {
     report_.Copy();
 }
 
-void TForm4::ShowWholeTable() { calc_.ShowWholeTable(); }
+void TForm4::ShowWholeTable() {
+    calc_.ShowWholeTable();
+    const LineList lines = TableViewLines();
+    if (!lines.empty()) Announce(TableShownAnnouncement(static_cast<std::int32_t>(lines.size())));
+}
+
+void TForm4::SwitchTableFocus() {
+    QPlainTextEdit* memo = ui_->Memo1;
+    if (memo->hasFocus()) {
+        if (tableLeftFrom_) tableLeftFrom_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (memo->document()->isEmpty()) return;
+    tableLeftFrom_ = QApplication::focusWidget();
+    // Reading the table is no exit from the box: its exit stays owed until the
+    // keyboard goes on from the table to another control.
+    readingTable_ = true;
+    memo->setFocus(Qt::OtherFocusReason);
+    readingTable_ = false;
+}
 
 void TForm4::ClearFields() { calc_.ClearForm(); }
 
@@ -144,7 +178,19 @@ LineList TForm4::TableViewLines() const {
 
 std::string TForm4::EditText(Box box) const { return Edit(box)->text().toStdString(); }
 
-void TForm4::SetEditText(Box box, const std::string& text) { Edit(box)->setText(ToQt(text)); }
+// A box that already shows the text is left alone: setting it again would
+// tell a screen reader of a change, and one told of a change in a box just
+// before the box takes the focus skips the box's name.
+void TForm4::SetEditText(Box box, const std::string& text) {
+    QLineEdit* edit = Edit(box);
+    const QString shown = ToQt(text);
+    if (edit->text() == shown && !edit->hasSelectedText()) {
+        edit->setCursorPosition(static_cast<int>(shown.size()));
+        edit->setModified(false);
+        return;
+    }
+    edit->setText(shown);
+}
 
 // Qt delivers focus events only while the window is active, so a focus move of
 // the program runs the exit handling itself, before the move, and keeps the
@@ -190,7 +236,11 @@ void TForm4::SetLookupVisible(bool visible) {
 
 void TForm4::SetLookupEnabled(bool enabled) { ui_->Edit5->setEnabled(enabled); }
 
-void TForm4::CheckTarget(Field field) { Radio(field)->setChecked(true); }
+void TForm4::CheckTarget(Field field) {
+    checkingByProgram_ = true;
+    Radio(field)->setChecked(true);
+    checkingByProgram_ = false;
+}
 
 void TForm4::SetTitles(const std::string& title, const std::string& frequency) {
     ui_->Label1->setText(ToQt(title));
@@ -230,6 +280,11 @@ void TForm4::Announce(const std::string& text) { notice_->Tell(ToQt(text)); }
 // --- Events ---------------------------------------------------------------
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_->Memo1) {
+        if (event->type() == QEvent::FocusOut)
+            TableFocusOut(static_cast<QFocusEvent*>(event)->reason());
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress && ScrollTableView(*static_cast<QKeyEvent*>(event))) {
         return true;
     }
@@ -240,11 +295,59 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
     if (box == 0) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: return EditKeyPress(box, static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn: EditFocusIn(box, static_cast<QFocusEvent*>(event)->reason()); break;
-    case QEvent::FocusOut: EditFocusOut(box, static_cast<QFocusEvent*>(event)->reason()); break;
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!refocusing_) EditFocusIn(box, reason);
+        return !refocusing_ && TakeFocusBeforeSelecting(box, reason);
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!refocusing_) EditFocusOut(box, reason);
+        return !refocusing_ && LoseFocusBeforeDeselecting(box, reason);
+    }
     default: break;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A screen reader skips the name of a box whose text changes its selection
+// before the box reports the focus, as a line edit does when Tab brings the
+// focus in (it selects its text) or takes it away (it drops the selection of
+// the box it leaves). The box gets a focus event whose reason keeps its
+// selection as it is, and the selection changes right after the focus report.
+bool TForm4::TakeFocusBeforeSelecting(int box, Qt::FocusReason reason) {
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason &&
+        reason != Qt::ShortcutFocusReason)
+        return false;
+    QLineEdit* edit = Edit(box);
+    SendPlainFocusEvent(*edit, QEvent::FocusIn, Qt::OtherFocusReason);
+    QMetaObject::invokeMethod(
+        edit,
+        [edit] {
+            if (edit->hasFocus() && !edit->hasSelectedText()) edit->selectAll();
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+bool TForm4::LoseFocusBeforeDeselecting(int box, Qt::FocusReason reason) {
+    QLineEdit* edit = Edit(box);
+    if (IsDeactivation(reason) || !edit->hasSelectedText()) return false;
+    SendPlainFocusEvent(*edit, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QMetaObject::invokeMethod(
+        edit,
+        [edit] {
+            if (!edit->hasFocus()) edit->deselect();
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void TForm4::SendPlainFocusEvent(QLineEdit& edit, QEvent::Type type, Qt::FocusReason reason) {
+    QFocusEvent plain(type, reason);
+    refocusing_ = true;
+    QCoreApplication::sendEvent(&edit, &plain);
+    refocusing_ = false;
 }
 
 void TForm4::showEvent(QShowEvent* event) {
@@ -289,7 +392,21 @@ void TForm4::EditFocusOut(int box, Qt::FocusReason reason) {
     // exit belongs only to moves to another control of this window.
     const QWidget* receiver = QApplication::focusWidget();
     const bool staysInWindow = receiver && receiver->window() == window();
-    if (box > 4 || IsDeactivation(reason) || !staysInWindow || box != exitOwedBy_) return;
+    if (box > 4 || IsDeactivation(reason) || !staysInWindow || box != exitOwedBy_ || readingTable_)
+        return;
+    exitOwedBy_ = 0;
+    exitRanFor_ = box;
+    EditExit(box);
+}
+
+// The keyboard leaves the table view, where F6 took it from a box whose exit
+// is still owed: unless it goes back to that box, the box's exit runs now.
+void TForm4::TableFocusOut(Qt::FocusReason reason) {
+    const QWidget* receiver = QApplication::focusWidget();
+    const bool staysInWindow = receiver && receiver->window() == window();
+    if (IsDeactivation(reason) || !staysInWindow || exitOwedBy_ == 0) return;
+    if (receiver == Edit(exitOwedBy_)) return;
+    const int box = exitOwedBy_;
     exitOwedBy_ = 0;
     exitRanFor_ = box;
     EditExit(box);

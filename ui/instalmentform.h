@@ -3,6 +3,8 @@
 // FormPort; its handlers only translate Qt events into calculator actions.
 #pragma once
 
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -39,6 +41,8 @@ public:
     void CopyReport();      // "Kopi til Klippebordet"
     void ShowWholeTable();  // "Tabel over forløbet"
     void ClearFields();     // "Rens"
+    // F6: from the form's control into the table view, and back to that control.
+    void SwitchTableFocus();
 
     // FormPort
     std::string EditText(Box box) const override;
@@ -83,6 +87,12 @@ private:
     void EditExit(int box);
     void EditFocusIn(int box, Qt::FocusReason reason);
     void EditFocusOut(int box, Qt::FocusReason reason);
+    // The focus report of a box before its selection changes; true when the
+    // focus event was replaced.
+    bool TakeFocusBeforeSelecting(int box, Qt::FocusReason reason);
+    bool LoseFocusBeforeDeselecting(int box, Qt::FocusReason reason);
+    void SendPlainFocusEvent(QLineEdit& edit, QEvent::Type type, Qt::FocusReason reason);
+    void TableFocusOut(Qt::FocusReason reason);
     bool RadioKeyPress(int k, QKeyEvent* event);
     bool ScrollTableView(const QKeyEvent& event);  // true when the key scrolled it
     void RadioButtonClick(int k);
@@ -99,6 +109,14 @@ private:
     ResultNotice* notice_;
     FormScrolling* scrolling_ = nullptr;
     bool shownBefore_ = false;
+    // F6 is taking the keyboard from a box into the table view.
+    bool readingTable_ = false;
+    // A replacing focus event is on its way to a box.
+    bool refocusing_ = false;
+    // The control the keyboard left for the table view.
+    QPointer<QWidget> tableLeftFrom_;
+    // A target checked by the calculation, not by the user, is not announced.
+    bool checkingByProgram_ = false;
     // The box that holds the focus and whose exit handling has not run yet.
     int exitOwedBy_ = 0;
     // The box whose exit handling ran while it still held the focus; when it

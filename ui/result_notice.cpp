@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include "engine/announcements.h"
+
 namespace {
 
 QAccessibleInterface* NoticeAccessible(const QString& className, QObject* object) {
@@ -23,6 +25,6 @@ ResultNotice::ResultNotice(QWidget* parent) : QWidget(parent) {
 
 void ResultNotice::Tell(const QString& text) {
     hide();
-    setAccessibleName(text);
+    setAccessibleName(QString::fromStdString(SpokenText(text.toStdString())));
     show();
 }

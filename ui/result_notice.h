@@ -12,6 +12,7 @@ class ResultNotice : public QWidget {
 public:
     explicit ResultNotice(QWidget* parent);
 
-    // Tells `text` to a screen reader; the focus stays where it is.
+    // Tells the program text `text` to a screen reader in its spoken form
+    // (SpokenText: decimal commas, no colons); the focus stays where it is.
     void Tell(const QString& text);
 };

@@ -106,4 +106,49 @@ TEST(AnnouncementTexts, FiguresLoseTheirAlignmentBlanks) {
     EXPECT_EQ(FailedAnnouncement(""), "Beregningen mislykkedes.");
 }
 
+struct SpokenCase {
+    const char* name;
+    const char* text;
+    const char* spoken;
+};
+
+void PrintTo(const SpokenCase& c, std::ostream* os) { *os << c.name; }
+
+class SpokenTexts : public testing::TestWithParam<SpokenCase> {};
+
+// The spoken form keeps the words and the figures' digits; a voice hears a
+// decimal comma, no colon and no figure that ends a sentence as an ordinal.
+TEST_P(SpokenTexts, SayFiguresAsADanishVoiceReadsThem) {
+    EXPECT_EQ(SpokenText(GetParam().text), GetParam().spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, SpokenTexts,
+    testing::Values(
+        SpokenCase{"Solve",
+                   "Afbetalingsbeløb: 10000.02. ÅOP: Årlig Omkostning i Procent: 12.68 %. "
+                   "Ydelser i alt: 10661.88. Rentetillæg i alt: 661.86.",
+                   "Afbetalingsbeløb 10000,02, ÅOP, Årlig Omkostning i Procent 12,68 %. "
+                   "Ydelser i alt 10661,88, Rentetillæg i alt 661,86"},
+        SpokenCase{"SolvedRate", "Rentefod pr. termin: 1.000 %.", "Rentefod per termin 1,000 %."},
+        SpokenCase{
+            "Row", "Ydelse nr. 3: Ydelser i alt 2665.47, Rentetillæg i alt 276.27, Saldo 7610.82.",
+            "Ydelse nummer 3, Ydelser i alt 2665,47, Rentetillæg i alt 276,27, Saldo 7610,82"},
+        SpokenCase{"OpeningRow", "Ydelse nr. 0: Saldo 10000.00.",
+                   "Ydelse nummer 0, Saldo 10000,00"},
+        SpokenCase{"Failed", "Beregningen mislykkedes: Tallene blev for store.",
+                   "Beregningen mislykkedes, Tallene blev for store."},
+        SpokenCase{"NegativeFigure", "Saldo: -0.01.", "Saldo -0,01"},
+        SpokenCase{"ColonAtTheEnd", "Gebyr pr. ydelse (kr):", "Gebyr per ydelse (kr)"},
+        SpokenCase{"TermRangeAndWholeNumbers", "Antal ydelser: 3..12 og 12 ydelser pr. år.",
+                   "Antal ydelser 3..12 og 12 ydelser per år."},
+        SpokenCase{"AbbreviationInsideAWord", "Spr. og fr.", "Spr. og fr."},
+        SpokenCase{"Target", "Beregner nu Afbetalingsbeløb", "Beregner nu Afbetalingsbeløb"}),
+    [](const testing::TestParamInfo<SpokenCase>& info) { return std::string(info.param.name); });
+
+TEST(AnnouncementTexts, TheTargetIsNamedByItsCaption) {
+    EXPECT_EQ(TargetAnnouncement(FIELD_PRINCIPAL), "Beregner nu Afbetalingsbeløb");
+    EXPECT_EQ(TargetAnnouncement(FIELD_RATE), "Beregner nu Rentefod pr. termin");
+}
+
 }  // namespace

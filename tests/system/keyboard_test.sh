@@ -59,7 +59,7 @@ step_ok_button() {
 
 step_enter_fields() {
     enter_fields 1 120 1000
-    poll 50 shows "Afbetalingsbeløb" "69700.52" ||
+    poll 50 shows "Afbetalingsbeløb" "69700,52" ||
         fail "the principal was not computed: its box shows '$(text_of Afbetalingsbeløb)'"
     is_focused "text: Ydelsens størrelse" || fail "after the solve the focus is on $(focused_control)"
 }

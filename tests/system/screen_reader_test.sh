@@ -23,12 +23,12 @@ $(heard_lines)"
 
 choose_twelve_payments_a_year
 enter_fields 1 12 888.49
-expect_heard_with_focus "Afbetalingsbeløb: 10000.02. ÅOP: Årlig Omkostning i Procent: 12.68 %. Ydelser i alt: 10661.88. Rentetillæg i alt: 661.86." \
+expect_heard_with_focus "Afbetalingsbeløb 10000,02, ÅOP, Årlig Omkostning i Procent 12,68 %. Ydelser i alt 10661,88, Rentetillæg i alt 661,86" \
     "text: Ydelsens størrelse" "the third Enter"
 
 tab_to "text: Vis ydelse nr"
 enter_fields 3
-expect_heard_with_focus "Ydelse nr. 3: Ydelser i alt 2665.47, Rentetillæg i alt 276.27, Saldo 7610.82." \
+expect_heard_with_focus "Ydelse nummer 3, Ydelser i alt 2665,47, Rentetillæg i alt 276,27, Saldo 7610,82" \
     "text: Vis ydelse nr" "the row lookup"
 
 # 102 % a term over 10000 payments: the growth factor's guard stops the solve.
@@ -36,6 +36,6 @@ choose_twelve_payments_a_year
 enter_fields 102 10000 1000
 poll 50 find_dialog '^Ups $' || fail "the failed solve showed no problem box"
 close_window '^Ups $' Return
-expect_heard_with_focus "Beregningen mislykkedes: Fejl i inddata." "text: Ydelsens størrelse" "the failed solve"
+expect_heard_with_focus "Beregningen mislykkedes, Fejl i inddata." "text: Ydelsens størrelse" "the failed solve"
 
 echo "PASS: a screen reader hears the solve, the row lookup and the failed solve"

@@ -84,9 +84,12 @@ start_session_bus() {
 start_program() {
     local program=$1
     [[ -x "$program" ]] || fail "no program at '$program'"
-    export XDG_RUNTIME_DIR="$session_dir/runtime"
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    start_session_bus
+    # A session that has its bus already (a screen reader's) keeps it.
+    if [[ -z "${bus_pid:-}" ]]; then
+        export XDG_RUNTIME_DIR="$session_dir/runtime"
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
+        start_session_bus
+    fi
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$session_dir/program.log" 2>&1 &
     program_pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name Solvira | head -n 1) || true

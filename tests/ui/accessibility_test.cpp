@@ -1,6 +1,7 @@
 // What a screen reader reads: every control of the instalment form and of the
 // three small windows has an accessible name, from its caption or its hint.
 #include <QAccessible>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -47,6 +48,8 @@ private slots:
     void namesOfTheFormsControls();
     void everyControlHasAName_data();
     void everyControlHasAName();
+    void numberBoxesTellTheirWholeFigureWithADecimalComma();
+    void framesAroundTheBoxesAreNoWindows();
 
 private:
     RecordingProblems problems_;
@@ -129,6 +132,52 @@ void AccessibilityTest::everyControlHasAName() {
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable("without a name: " + unnamed.join(", ")));
     QVERIFY(controls >= 3);
+}
+
+// A screen reader reads a box's figure with a decimal comma, as long as the
+// shown text, in one run of attributes that covers all of it (Qt's own line
+// edit reports an empty run, of which Orca reads all but the last character).
+void AccessibilityTest::numberBoxesTellTheirWholeFigureWithADecimalComma() {
+    auto* principal = program_->Form4->findChild<QLineEdit*>("Edit4");
+    QCOMPARE(principal->text(), QStringLiteral("10000.02"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(principal);
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("10000,02"));
+    QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8("Afbetalingsbeløb"));
+    QVERIFY(accessible->state().editable);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 8);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("10000,02"));
+    for (int offset : {0, 3, 7}) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 8);
+    }
+    principal->setFocus();
+    principal->setCursorPosition(5);
+    QCOMPARE(text->cursorPosition(), 5);
+    principal->selectAll();
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(0, 8));
+
+    // A term range keeps its points.
+    auto* count = program_->Form4->findChild<QLineEdit*>("Edit2");
+    count->setText(QStringLiteral("3..12"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(count)->text(QAccessible::Value),
+             QStringLiteral("3..12"));
+}
+
+// Orca takes an unnamed frame for the window, and then finds nothing in it.
+void AccessibilityTest::framesAroundTheBoxesAreNoWindows() {
+    int frames = 0;
+    for (QFrame* frame : program_->Form4->findChildren<QFrame*>()) {
+        if (frame->metaObject() != &QFrame::staticMetaObject) continue;
+        ++frames;
+        QCOMPARE(QAccessible::queryAccessibleInterface(frame)->role(), QAccessible::Grouping);
+    }
+    QVERIFY(frames >= 3);
 }
 
 QTEST_MAIN(AccessibilityTest)

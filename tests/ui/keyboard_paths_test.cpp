@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -65,6 +67,9 @@ private slots:
     void scrollKeysMoveTheTableFromEveryControl();
     void tableViewStaysOutOfTheTabOrder();
     void outcomesReachAScreenReaderWithoutMovingTheFocus();
+    void f6TakesTheKeyboardIntoTheTableAndBack();
+    void theUsersChangeOfTargetIsTold();
+    void tabSelectsABoxsTextAfterItsFocusReport();
 
 private:
     template <typename T>
@@ -398,7 +403,7 @@ void KeyboardPathsTest::outcomesReachAScreenReaderWithoutMovingTheFocus() {
     QCOMPARE(QApplication::focusWidget(), Edit(3));
     QVERIFY(notice->isVisible());
     QVERIFY(accessible->text(QAccessible::Name)
-                .startsWith(QStringLiteral("Afbetalingsbeløb: 10000.02.")));
+                .startsWith(QStringLiteral("Afbetalingsbeløb 10000,02, ÅOP, ")));
 
     Edit(5)->setFocus();
     QTest::keyClicks(Edit(5), QStringLiteral("12"));
@@ -406,7 +411,85 @@ void KeyboardPathsTest::outcomesReachAScreenReaderWithoutMovingTheFocus() {
     QCOMPARE(QApplication::focusWidget(), Edit(5));
     QCOMPARE(accessible->text(QAccessible::Name),
              QStringLiteral(
-                 "Ydelse nr. 12: Ydelser i alt 10661.88, Rentetillæg i alt 661.86, Saldo 0.00."));
+                 "Ydelse nummer 12, Ydelser i alt 10661,88, Rentetillæg i alt 661,86, Saldo 0,00"));
+}
+
+// F6 moves the keyboard from the box into the table view, whose arrow keys
+// move its caret from line to line, and F6 again back to the box; Ctrl+T
+// tells how long the table is and how to reach it.
+void KeyboardPathsTest::f6TakesTheKeyboardIntoTheTableAndBack() {
+    ShowLongTable();
+    QWidget* notice = Child<QWidget>(*program_->Form4, "ResultNotice");
+    QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name),
+             QStringLiteral(
+                 "Tabellen over forløbet vises, 144 linjer. F6 går til tabellen og tilbage."));
+    Edit(3)->setFocus();
+    const int exits = program_->calc.ExitCount;
+    const QString table = TableView()->toPlainText();
+    QTest::keyClick(Edit(3), Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), TableView());
+    // Reading the table is no exit from the box.
+    QCOMPARE(program_->calc.ExitCount, exits);
+    QCOMPARE(TableView()->toPlainText(), table);
+
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(TableView())->textInterface();
+    QVERIFY(text);
+    // Down to the first line with an amount.
+    for (int press = 0; press < 10 && !TableView()->textCursor().block().text().contains(u'.');
+         ++press)
+        QTest::keyClick(TableView(), Qt::Key_Down);
+    const QString shown = TableView()->textCursor().block().text();
+    QVERIFY(shown.contains(u'.'));
+    int start = 0, end = 0;
+    const QString line =
+        text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(line.chopped(line.endsWith(u'\n') ? 1 : 0), QString(shown).replace(u'.', u','));
+
+    QTest::keyClick(TableView(), Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), Edit(3));
+    QCOMPARE(program_->calc.ExitCount, exits);
+
+    // Leaving the table for another control is the box's exit.
+    QTest::keyClick(Edit(3), Qt::Key_F6);
+    Edit(1)->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(program_->calc.ExitCount, exits + 1);
+}
+
+// A target the user checks is told; one the calculation checks is not.
+void KeyboardPathsTest::theUsersChangeOfTargetIsTold() {
+    QVERIFY(StartTwelvePaymentsAYear(*program_));
+    QWidget* notice = Child<QWidget>(*program_->Form4, "ResultNotice");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(notice);
+    QVERIFY(!notice->isVisible());
+    auto* principal = Child<QRadioButton>(*program_->Form4, "RadioButton4");
+    principal->setFocus();
+    QTest::keyClick(principal, Qt::Key_Down);
+    QVERIFY(Child<QRadioButton>(*program_->Form4, "RadioButton1")->isChecked());
+    QVERIFY(notice->isVisible());
+    QCOMPARE(accessible->text(QAccessible::Name),
+             QStringLiteral("Beregner nu Rentefod per termin"));
+
+    notice->hide();
+    Child<QAction>(program_->Form1, "N12ydelserprr2")->trigger();
+    QVERIFY(principal->isChecked());
+    QVERIFY(!notice->isVisible());
+}
+
+// Tab reports the box's focus first and then selects its text, as Qt's line
+// edit does by itself; the box it leaves drops its selection after that too.
+void KeyboardPathsTest::tabSelectsABoxsTextAfterItsFocusReport() {
+    QVERIFY(StartTwelvePaymentsAYear(*program_));
+    EnterEach({"1", "12", "888.49"});
+    QCOMPARE(QApplication::focusWidget(), Edit(3));
+    Edit(3)->selectAll();
+    QTest::keyClick(Edit(3), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Edit(4));
+    QVERIFY(!Edit(4)->hasSelectedText());
+    QVERIFY(Edit(3)->hasSelectedText());
+    QTRY_VERIFY(Edit(4)->hasSelectedText());
+    QCOMPARE(Edit(4)->selectedText(), Edit(4)->text());
+    QVERIFY(!Edit(3)->hasSelectedText());
 }
 
 QTEST_MAIN(KeyboardPathsTest)

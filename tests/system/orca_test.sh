@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The real program with the real Orca screen reader (Danish, espeak-ng) in a
+# session of its own, driven by keys at human speed. Each step presses its
+# keys and then waits until Orca has said what a Danish listener must hear;
+# every step's utterances are printed, and the test fails at the end when a
+# step was not heard. Skips (77) when Orca is not installed.
+# Usage: orca_test.sh PATH-TO-SOLVIRA
+set -uo pipefail
+source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/orca_session.sh"
+
+[[ $# -eq 1 ]] || fail "usage: $0 PATH-TO-SOLVIRA"
+need_orca
+start_orca_session
+start_orca
+start_program "$1"
+
+failed=()
+
+# step NAME EXPECTED ACTION...: runs ACTION and waits (at most 10 s) until
+# Orca has said, for each part of EXPECTED between "|", an utterance that
+# contains it ("=TEXT": that is the whole utterance).
+step() {
+    local name=$1 expected=$2 mark
+    shift 2
+    mark=$(($(log_mark) + 1))
+    "$@"
+    if poll 100 said_all_since "$mark" "$expected"; then
+        echo "ok    $name"
+    else
+        echo "FAIL  $name: Orca did not say '$expected'"
+        failed+=("$name")
+    fi
+    spoken_lines "$mark" | sed 's/^/        heard: /'
+    expect_running
+}
+
+# pending_step NAME EXPECTED ACTION...: a step whose words come from another
+# window's change; it is reported but does not fail the test yet.
+pending_step() {
+    local before=("${failed[@]}")
+    step "$@"
+    ((${#failed[@]} > ${#before[@]})) && echo "      (pending: not yet required)"
+    failed=("${before[@]}")
+}
+
+said_all_since() {
+    local part heard
+    heard=$(spoken_lines "$1")
+    IFS='|' read -ra parts <<<"$2"
+    for part in "${parts[@]}"; do
+        if [[ $part == =* ]]; then
+            grep -qxF -- "${part#=}" <<<"$heard" || return 1
+        else
+            grep -qF -- "$part" <<<"$heard" || return 1
+        fi
+    done
+}
+
+# "Afbetaling" > "12 ydelser pr. år"; the choice puts the keyboard into the
+# rate's box. A menu that closes at once on a loaded machine is opened again.
+choose_twelve_payments() {
+    local try
+    for try in 1 2 3; do
+        press alt+a Down Down Down Return
+        poll 30 is_focused "text: Rentefod pr. termin" && return 0
+        press Escape
+    done
+    fail "the menu did not choose 12 payments a year (focus: $(focused_control))"
+}
+
+# Types each text followed by Enter.
+enter_each() {
+    local text
+    for text in "$@"; do
+        type_slowly "$text"
+        press Return
+    done
+}
+
+start_with() {
+    choose_twelve_payments
+    enter_each "$@"
+}
+
+close_problem_box() {
+    poll 100 find_dialog '^Ups $' || fail "the failed solve showed no problem box"
+    press Return
+}
+
+fail_a_solve() {
+    start_with 102 10000 1000
+    close_problem_box
+}
+
+step "the solve" "Afbetalingsbeløb 10000,02, ÅOP" start_with 1 12 888.49
+# The exit from the payment's box computes the principal again, just before
+# the principal's box takes the focus: Orca reads its value but not its name.
+step "a box's value in full" "=10000,02" press Tab
+step "the lookup box's name" "Vis ydelse nr tekst" press Tab Tab
+step "a row lookup" "Ydelse nummer 3, Ydelser i alt 2665,47" enter_each 3
+step "a change of target" "påmindelse Beregner nu Rentefod per termin" press shift+Tab Down
+step "the table shown" "påmindelse Tabellen over forløbet vises, 15 linjer. F6 går til tabellen" press ctrl+t
+step "into the table" "Tabel over forløbet skrivebeskyttet tekst" press F6
+step "a line of the table" "2665,47" press Down Down Down
+# The change of target put the keyboard into the count's box.
+step "back from the table" "Antal ydelser tekst" press F6
+step "a failed solve" "påmindelse Beregningen mislykkedes, Fejl i inddata" fail_a_solve
+# The chart and the costs window tell their results through the form's notice
+# once their own changes are in; until then these two are only reported.
+pending_step "the chart's pointed payment" "påmindelse Ydelse nummer" press ctrl+g Right End
+pending_step "the costs window's result" "påmindelse" press Escape ctrl+o 5 0 0 Return
+
+echo "--- pronunciation of the solve (espeak-ng)"
+solve_text=$(spoken_lines 1 | grep -m1 -F 'Afbetalingsbeløb 10000') || true
+phonemes=$(espeak-ng -v da -q -x "$solve_text" 2>/dev/null | tr '\n' ' ')
+echo "$phonemes"
+[[ $phonemes == *k,Vm\&:* ]] || failed+=("the decimal comma is not said as 'komma'")
+
+((${#failed[@]} == 0)) || fail "not heard: $(printf "'%s' " "${failed[@]}")"
+echo "PASS: Orca says the solve, the failed solve, the row lookup, a box's value, the target and the table"

@@ -1,0 +1,213 @@
+#include "ui/form_accessibles.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include "engine/announcements.h"
+
+namespace {
+
+const char* const kNumberBoxProperty = "readAsNumberBox";
+const char* const kTableViewProperty = "readAsTableView";
+
+QString SpokenFiguresOf(const QString& text) {
+    return QString::fromStdString(SpokenFigures(text.toStdString()));
+}
+
+// Makes the interface of `widget` again where Qt had made one before.
+template <typename Wanted>
+void ForgetOtherInterface(QWidget& widget) {
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
+    if (made && !dynamic_cast<Wanted*>(made)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+// A number box as a screen reader reads it: the shown text, each decimal point
+// a comma, as many characters long as the shown text so that offsets agree.
+class NumberBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit NumberBoxAccessible(QLineEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+    QString Spoken() const { return SpokenFiguresOf(Edit()->text()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return Spoken();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !Edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    // QAccessibleTextInterface
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !Edit()->hasSelectedText()) return;
+        *start = Edit()->selectionStart();
+        *end = *start + static_cast<int>(Edit()->selectedText().size());
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) Edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) Edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return Spoken().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QLineEdit* edit = Edit();
+        const QString shown = edit->text();
+        const QFontMetrics metrics = edit->fontMetrics();
+        const QRect area = edit->contentsRect() - edit->textMargins();
+        const int width = metrics.horizontalAdvance(shown);
+        int left = area.left() + 2;
+        if (edit->alignment() & Qt::AlignRight) left = area.right() - 2 - width;
+        if (edit->alignment() & Qt::AlignHCenter) left = area.center().x() - width / 2;
+        const int x = left + metrics.horizontalAdvance(shown.left(offset));
+        const int w = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 1;
+        const QRect local(x, area.center().y() - metrics.height() / 2, w, metrics.height());
+        return QRect(edit->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    // One run of text without attributes: the whole text.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+};
+
+// The table view as a screen reader reads it: read-only lines of figures with
+// decimal commas, the caret's line read as the arrow keys move it.
+class TableViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TableViewAccessible(QPlainTextEdit* view)
+        : QAccessibleWidget(view, QAccessible::EditableText) {}
+
+    QPlainTextEdit* View() const { return static_cast<QPlainTextEdit*>(widget()); }
+    QString Spoken() const { return SpokenFiguresOf(View()->toPlainText()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return Spoken();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = View()->isReadOnly();
+        state.editable = !state.readOnly;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    // QAccessibleTextInterface
+    void selection(int index, int* start, int* end) const override {
+        const QTextCursor caret = View()->textCursor();
+        *start = *end = 0;
+        if (index != 0 || !caret.hasSelection()) return;
+        *start = caret.selectionStart();
+        *end = caret.selectionEnd();
+    }
+    int selectionCount() const override { return View()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index != 0) return;
+        QTextCursor caret = View()->textCursor();
+        caret.clearSelection();
+        View()->setTextCursor(caret);
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index != 0) return;
+        QTextCursor caret = View()->textCursor();
+        caret.setPosition(start);
+        caret.setPosition(end, QTextCursor::KeepAnchor);
+        View()->setTextCursor(caret);
+    }
+    int cursorPosition() const override { return View()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor caret = View()->textCursor();
+        caret.setPosition(position);
+        View()->setTextCursor(caret);
+    }
+    QString text(int start, int end) const override { return Spoken().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(View()->toPlainText().size()); }
+    QRect characterRect(int offset) const override {
+        QTextCursor at(View()->document());
+        at.setPosition(offset);
+        const QRect local = View()->cursorRect(at);
+        return QRect(View()->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return View()->cursorForPosition(View()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return QString();
+    }
+};
+
+QAccessibleInterface* TableViewFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QPlainTextEdit") ||
+        !object->property(kTableViewProperty).toBool())
+        return nullptr;
+    return new TableViewAccessible(static_cast<QPlainTextEdit*>(object));
+}
+
+QAccessibleInterface* NumberBoxFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QLineEdit") || !object->property(kNumberBoxProperty).toBool())
+        return nullptr;
+    return new NumberBoxAccessible(static_cast<QLineEdit*>(object));
+}
+
+QAccessibleInterface* PlainFrameFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QFrame") || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+}
+
+}  // namespace
+
+void ReadAsNumberBox(QLineEdit& edit) {
+    // Installing the same factory again does nothing.
+    QAccessible::installFactory(NumberBoxFactory);
+    edit.setProperty(kNumberBoxProperty, true);
+    // An interface Qt made before the box was marked would stay in its cache.
+    ForgetOtherInterface<NumberBoxAccessible>(edit);
+}
+
+void ReadAsTableView(QPlainTextEdit& view) {
+    QAccessible::installFactory(TableViewFactory);
+    view.setProperty(kTableViewProperty, true);
+    ForgetOtherInterface<TableViewAccessible>(view);
+}
+
+void ExposePlainFramesAsGroupings() { QAccessible::installFactory(PlainFrameFactory); }

@@ -1,0 +1,21 @@
+// What a screen reader finds in the instalment form besides Qt's own: number
+// boxes and the table view, which tell their figures with a decimal comma and
+// whole, and plain frames that are groupings, not windows.
+#pragma once
+
+class QLineEdit;
+class QPlainTextEdit;
+
+// Makes screen readers read `edit` through NumberBoxText: its figure with a
+// decimal comma, in ranges that cover the whole text. Qt 6.4's own line edit
+// reports empty attribute ranges, from which Orca 43 reads all but the last
+// character.
+void ReadAsNumberBox(QLineEdit& edit);
+
+// Makes screen readers read the table view `view` line by line as its caret
+// moves, its figures with a decimal comma, each line whole.
+void ReadAsTableView(QPlainTextEdit& view);
+
+// Plain frames (QFrame itself, never a subclass) are exposed as groupings:
+// Qt 6.4 exposes them with the frame role, which Orca takes for a window.
+void ExposePlainFramesAsGroupings();
