@@ -84,7 +84,7 @@ void TChartWindow::ShowCourse() {
     content_ = source_();
     const bool empty = content_.series.Count() == 0;
     view_->SetSeries(content_.series);
-    ShowLine(empty ? view_->accessibleDescription() : kHint);
+    ShowLine(empty ? Text(content_.series.description) : kHint);
 }
 
 void TChartWindow::PointAt(int payment) { view_->PointAt(payment); }
@@ -97,7 +97,7 @@ void TChartWindow::CopyPicture() {
 // The line under the chart; a screen reader reads it as its name.
 void TChartWindow::ShowLine(const QString& text) {
     figures_->setText(text);
-    figures_->setAccessibleName(text);
+    figures_->setAccessibleName(SpokenForm(text));
 }
 
 void TChartWindow::ShowFigures(int payment) {

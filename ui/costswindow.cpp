@@ -10,6 +10,7 @@
 #include "engine/number_text.h"
 #include "engine/text_util.h"
 #include "ui/fonts.h"
+#include "ui/form_accessibles.h"
 #include "ui/number_keys.h"
 #include "ui/result_notice.h"
 #include "ui_costswindow.h"
@@ -35,8 +36,10 @@ TOmkostninger::TOmkostninger(Calculator& calc, QWidget* owner)
     ui_->Memo1->setFont(TextFont());
     ui_->Edit1->installEventFilter(this);
     ui_->Edit2->installEventFilter(this);
-    for (QLineEdit* box : {ui_->Edit1, ui_->Edit2})
+    for (QLineEdit* box : {ui_->Edit1, ui_->Edit2}) {
         connect(box, &QLineEdit::textEdited, this, [this, box] { EditChanged(box); });
+        ReadAsNumberBox(*box);
+    }
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TOmkostninger::BitBtn1Click);
     connect(ui_->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 }

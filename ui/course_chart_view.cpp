@@ -12,6 +12,8 @@
 #include <tuple>
 #include <utility>
 
+#include "ui/result_notice.h"
+
 namespace {
 
 const QColor kBalanceColor(0x1f, 0x4e, 0x79);
@@ -266,7 +268,7 @@ CourseChartView::CourseChartView(QWidget* parent) : QWidget(parent) {
 void CourseChartView::SetSeries(ChartSeries series) {
     series_ = std::move(series);
     pointed_ = 0;
-    setAccessibleDescription(Text(series_.description));
+    setAccessibleDescription(SpokenForm(Text(series_.description)));
     Relayout();
     update();
 }

@@ -19,6 +19,7 @@
 #include "output/offer_report.h"
 #include "output/report_actions.h"
 #include "ui/fonts.h"
+#include "ui/form_accessibles.h"
 #include "ui/number_keys.h"
 #include "ui/result_notice.h"
 #include "ui_offerwindow.h"
@@ -223,6 +224,8 @@ void TLaanetilbud::BuildInputs() {
             // Typing goes through the key filter; an input method would pass it by.
             box.edit->setAttribute(Qt::WA_InputMethodEnabled, false);
             box.edit->installEventFilter(this);
+            // A date keeps its points; figures are read with a decimal comma.
+            if (spec.field != OfferField::FirstTermDate) ReadAsNumberBox(*box.edit);
             grid->addWidget(box.label, row, 0);
             grid->addWidget(box.edit, row, 1);
         }

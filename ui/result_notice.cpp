@@ -23,8 +23,12 @@ ResultNotice::ResultNotice(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
+QString SpokenForm(const QString& text) {
+    return QString::fromStdString(SpokenText(text.toStdString()));
+}
+
 void ResultNotice::Tell(const QString& text) {
     hide();
-    setAccessibleName(QString::fromStdString(SpokenText(text.toStdString())));
+    setAccessibleName(SpokenForm(text));
     show();
 }

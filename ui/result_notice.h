@@ -16,3 +16,7 @@ public:
     // (SpokenText: decimal commas, no colons); the focus stays where it is.
     void Tell(const QString& text);
 };
+
+// A program text as a screen reader's voice is to say it (decimal comma, no
+// colons, no figure before a full stop); what the screen shows stays as it is.
+QString SpokenForm(const QString& text);

@@ -68,7 +68,8 @@ step_row_lookup() {
     tab_to "text: Vis ydelse nr"
     enter_fields 3
     local row
-    row=$(printf '%6s %18s %18s %18s' 3 3000.00 2081.90 68782.42)
+    # Read through the accessible text, which says the figures with a decimal comma.
+    row=$(printf '%6s %18s %18s %18s' 3 3000,00 2081,90 68782,42)
     poll 50 shows "Tabel over forløbet" "$row" ||
         fail "the looked-up row is not in the table view: '$(text_of "Tabel over forløbet")'"
 }

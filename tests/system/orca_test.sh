@@ -35,15 +35,6 @@ step() {
     expect_running
 }
 
-# pending_step NAME EXPECTED ACTION...: a step whose words come from another
-# window's change; it is reported but does not fail the test yet.
-pending_step() {
-    local before=("${failed[@]}")
-    step "$@"
-    ((${#failed[@]} > ${#before[@]})) && echo "      (pending: not yet required)"
-    failed=("${before[@]}")
-}
-
 said_all_since() {
     local part heard
     heard=$(spoken_lines "$1")
@@ -106,10 +97,16 @@ step "a line of the table" "2665,47" press Down Down Down
 # The change of target put the keyboard into the count's box.
 step "back from the table" "Antal ydelser tekst" press F6
 step "a failed solve" "påmindelse Beregningen mislykkedes, Fejl i inddata" fail_a_solve
-# The chart and the costs window tell their results through the form's notice
-# once their own changes are in; until then these two are only reported.
-pending_step "the chart's pointed payment" "påmindelse Ydelse nummer" press ctrl+g Right End
-pending_step "the costs window's result" "påmindelse" press Escape ctrl+o 5 0 0 Return
+# A loan again, its chart pointing at the last payment, then the costs window
+# with set-up costs of 500.
+chart_of_a_loan() {
+    start_with 1 12 888.49
+    press ctrl+g
+    poll 100 find_dialog '^Graf over forløbet$' || fail "Ctrl+G opened no chart"
+    press End
+}
+step "the chart's pointed payment" "påmindelse Ydelse nummer 12" chart_of_a_loan
+step "the costs window's result" "påmindelse Samlet kreditbeløb 9500,02" press Escape ctrl+o 5 0 0 Return
 
 echo "--- pronunciation of the solve (espeak-ng)"
 solve_text=$(spoken_lines 1 | grep -m1 -F 'Afbetalingsbeløb 10000') || true
@@ -118,4 +115,4 @@ echo "$phonemes"
 [[ $phonemes == *k,Vm\&:* ]] || failed+=("the decimal comma is not said as 'komma'")
 
 ((${#failed[@]} == 0)) || fail "not heard: $(printf "'%s' " "${failed[@]}")"
-echo "PASS: Orca says the solve, the failed solve, the row lookup, a box's value, the target and the table"
+echo "PASS: Orca says the solve, the failed solve, the row lookup, a box's value, the target, the table, the chart's payment and the costs"

@@ -281,9 +281,9 @@ void ChartWindowTest::withoutATableSaysSo() {
     QCOMPARE(QApplication::focusWidget(), View());
     QCOMPARE(View()->Series().Count(), 0);
     QCOMPARE(Figures()->text(), line);
-    QCOMPARE(Figures()->accessibleName(), line);
+    QCOMPARE(Figures()->accessibleName(), SpokenForm(line));
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(View());
-    QCOMPARE(view->text(QAccessible::Description), line);
+    QCOMPARE(view->text(QAccessible::Description), SpokenForm(line));
     // The window does not copy an empty chart.
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("before"));
@@ -298,10 +298,11 @@ void ChartWindowTest::describesTheChartInWords() {
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(View());
     QVERIFY(view);
     QCOMPARE(view->text(QAccessible::Name), QString::fromUtf8("Graf over forløbet"));
-    QCOMPARE(view->text(QAccessible::Description),
-             QString::fromUtf8("Saldoen går fra 10000.00 kr til 0.00 kr over 12 ydelser. "
-                               "Rentetillæg i alt: 661.85 kr. Hver ydelse er vist delt i "
-                               "renter og afdrag."));
+    QCOMPARE(
+        view->text(QAccessible::Description),
+        SpokenForm(QString::fromUtf8("Saldoen går fra 10000.00 kr til 0.00 kr over 12 ydelser. "
+                                     "Rentetillæg i alt: 661.85 kr. Hver ydelse er vist delt i "
+                                     "renter og afdrag.")));
     QCOMPARE(window_->accessibleName(), QString::fromUtf8("Graf over forløbet"));
     QCOMPARE(window_->windowTitle(), QString::fromUtf8("Graf over forløbet"));
     QAccessibleInterface* figures = QAccessible::queryAccessibleInterface(Figures());
@@ -325,8 +326,8 @@ void ChartWindowTest::pointingAtAPaymentShowsAndTellsItsRow() {
     QTest::mouseMove(View(), at);
     QTRY_COMPARE(View()->Pointed(), 5);
     QCOMPARE(Figures()->text(), figures(5));
-    QCOMPARE(Figures()->accessibleName(), figures(5));
-    QCOMPARE(notice->accessibleName(), figures(5));
+    QCOMPARE(Figures()->accessibleName(), SpokenForm(figures(5)));
+    QCOMPARE(notice->accessibleName(), SpokenForm(figures(5)));
     // Moving over the same payment tells nothing again.
     QSignalSpy pointed(View(), &CourseChartView::PaymentPointed);
     QTest::mouseMove(View(), at + QPoint(1, 5));
@@ -346,7 +347,7 @@ void ChartWindowTest::pointingAtAPaymentShowsAndTellsItsRow() {
     for (const auto& step : steps) {
         QTest::keyClick(View(), step.key);
         QCOMPARE(Figures()->text(), figures(step.payment));
-        QCOMPARE(notice->accessibleName(), figures(step.payment));
+        QCOMPARE(notice->accessibleName(), SpokenForm(figures(step.payment)));
     }
 }
 
@@ -390,7 +391,7 @@ void ChartWindowTest::followsANewLoanEachTimeItIsShown() {
         count = View()->Series().Count();
     });
     QCOMPARE(count, 24);
-    QVERIFY(description.startsWith(QString::fromUtf8("Saldoen går fra 5000.00 kr")));
+    QVERIFY(description.startsWith(QString::fromUtf8("Saldoen går fra 5000,00 kr")));
 
     rig_->calc.ClearForm();
     QString shown;

@@ -14,6 +14,7 @@
 #include "tests/ui/modal_helpers.h"
 #include "tests/ui/program_start.h"
 #include "ui/program.h"
+#include "ui/result_notice.h"
 
 class CostsWindowTest : public QObject {
     Q_OBJECT
@@ -267,11 +268,12 @@ void CostsWindowTest::eachEnterTellsTheNewFigures() {
         QVERIFY(notice);
         TypeEnter("500");
         QCOMPARE(notice->accessibleName(),
-                 QString::fromUtf8("Samlet kreditbeløb: 9500.00. Samlet tilbagebetalingsbeløb: "
-                                   "10549.91. Samlede kreditomkostninger: 1049.91. ÅOP: 21.71 %."));
+                 SpokenForm(QString::fromUtf8(
+                     "Samlet kreditbeløb: 9500.00. Samlet tilbagebetalingsbeløb: "
+                     "10549.91. Samlede kreditomkostninger: 1049.91. ÅOP: 21.71 %.")));
         QCOMPARE(QApplication::focusWidget(), Edit("Edit2"));
         TypeEnter("25");
-        QVERIFY(notice->accessibleName().endsWith(QString::fromUtf8(". ÅOP: 28.41 %.")));
+        QVERIFY(notice->accessibleName().endsWith(QString::fromUtf8(", ÅOP 28,41 %.")));
         QCOMPARE(QApplication::focusWidget(), Edit("Edit1"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }));
