@@ -33,7 +33,7 @@ using Member = std::variant<long double OfferInputs::*, std::int32_t OfferInputs
                             bool OfferInputs::*, offer::Date OfferInputs::*>;
 
 // One input of the offer: a box, or a check box where `member` is a bool.
-struct InputSpec {
+struct BoxInfo {
     OfferField field;
     const char* label;        // before the box, or the check box's text
     const char* name;         // the accessible name
@@ -43,7 +43,7 @@ struct InputSpec {
 };
 
 // In the order an offer lists them.
-const InputSpec kInputs[] = {
+const BoxInfo kInputs[] = {
     {OfferField::Principal, "Hovedstol (kr):", "Hovedstol", "Lånets hovedstol i kroner.",
      &OfferInputs::principal, offer::kAmountDecimals},
     {OfferField::NominalRate, "Kuponrente (% om året):", "Kuponrente",
@@ -90,30 +90,30 @@ QString Joined(const LineList& lines) {
     return joined.join(u'\n');
 }
 
-QString BoxText(const OfferInputs& inputs, const InputSpec& spec) {
-    if (const auto* real = std::get_if<long double OfferInputs::*>(&spec.member))
+QString BoxText(const OfferInputs& inputs, const BoxInfo& info) {
+    if (const auto* real = std::get_if<long double OfferInputs::*>(&info.member))
         return QString::fromStdString(offer::RateText(inputs.*(*real)));
-    if (const auto* whole = std::get_if<std::int32_t OfferInputs::*>(&spec.member))
+    if (const auto* whole = std::get_if<std::int32_t OfferInputs::*>(&info.member))
         return QString::number(inputs.*(*whole));
-    if (const auto* date = std::get_if<offer::Date OfferInputs::*>(&spec.member))
+    if (const auto* date = std::get_if<offer::Date OfferInputs::*>(&info.member))
         return QString::fromStdString(offer::DateText(inputs.*(*date)));
     return {};
 }
 
 // Reads a box's text into `inputs` as typing would have given it; false when
 // it could not have.
-bool ReadBox(const InputSpec& spec, const QString& text, OfferInputs& inputs) {
+bool ReadBox(const BoxInfo& info, const QString& text, OfferInputs& inputs) {
     const std::string typed = text.toStdString();
-    if (const auto* date = std::get_if<offer::Date OfferInputs::*>(&spec.member)) {
+    if (const auto* date = std::get_if<offer::Date OfferInputs::*>(&info.member)) {
         const std::optional<offer::Date> read = offer::ReadOfferDate(typed);
         if (read) inputs.*(*date) = *read;
         return read.has_value();
     }
-    const std::optional<long double> read = offer::ReadOfferNumber(typed, spec.decimals);
+    const std::optional<long double> read = offer::ReadOfferNumber(typed, info.decimals);
     if (!read) return false;
-    if (const auto* real = std::get_if<long double OfferInputs::*>(&spec.member)) {
+    if (const auto* real = std::get_if<long double OfferInputs::*>(&info.member)) {
         inputs.*(*real) = *read;
-    } else if (const auto* whole = std::get_if<std::int32_t OfferInputs::*>(&spec.member)) {
+    } else if (const auto* whole = std::get_if<std::int32_t OfferInputs::*>(&info.member)) {
         // Far beyond every limit: the engine refuses it with its line.
         constexpr long double kLargest = 1'000'000;
         inputs.*(*whole) = static_cast<std::int32_t>(std::min(*read, kLargest));
@@ -121,12 +121,12 @@ bool ReadBox(const InputSpec& spec, const QString& text, OfferInputs& inputs) {
     return true;
 }
 
-std::string UnreadableLine(const InputSpec& spec) {
-    const std::string name = spec.name;
-    if (std::holds_alternative<offer::Date OfferInputs::*>(spec.member))
+std::string UnreadableLine(const BoxInfo& info) {
+    const std::string name = info.name;
+    if (std::holds_alternative<offer::Date OfferInputs::*>(info.member))
         return name + ": skriv en dato som 01.04.2027.";
-    if (spec.decimals == 0) return name + ": skriv et helt tal uden fortegn.";
-    return name + ": skriv et tal uden fortegn med højst " + std::to_string(spec.decimals) +
+    if (info.decimals == 0) return name + ": skriv et helt tal uden fortegn.";
+    return name + ": skriv et tal uden fortegn med højst " + std::to_string(info.decimals) +
            " decimaler.";
 }
 
@@ -149,7 +149,7 @@ offer::Date Today() {
 }  // namespace
 
 struct TLaanetilbud::InputBox {
-    const InputSpec* spec = nullptr;
+    const BoxInfo* info = nullptr;
     QLabel* label = nullptr;     // none beside a check box
     QLineEdit* edit = nullptr;   // a box, or
     QCheckBox* check = nullptr;  // a check box
@@ -208,32 +208,32 @@ void TLaanetilbud::FitViews() {
 void TLaanetilbud::BuildInputs() {
     auto* grid = static_cast<QGridLayout*>(ui_->InputGroup->layout());
     int row = 0;
-    for (const InputSpec& spec : kInputs) {
-        InputBox box{&spec};
-        if (std::holds_alternative<bool OfferInputs::*>(spec.member)) {
-            box.check = new QCheckBox(QString::fromUtf8(spec.label), ui_->InputGroup);
+    for (const BoxInfo& info : kInputs) {
+        InputBox box{&info};
+        if (std::holds_alternative<bool OfferInputs::*>(info.member)) {
+            box.check = new QCheckBox(QString::fromUtf8(info.label), ui_->InputGroup);
             grid->addWidget(box.check, row, 0, 1, 2);
             connect(box.check, &QCheckBox::toggled, this, [this, check = box.check] {
                 EnableActions();
                 Compute(check);
             });
         } else {
-            box.label = new QLabel(QString::fromUtf8(spec.label), ui_->InputGroup);
+            box.label = new QLabel(QString::fromUtf8(info.label), ui_->InputGroup);
             box.edit = new QLineEdit(ui_->InputGroup);
             box.label->setBuddy(box.edit);
             // Typing goes through the key filter; an input method would pass it by.
             box.edit->setAttribute(Qt::WA_InputMethodEnabled, false);
             box.edit->installEventFilter(this);
             // A date keeps its points; figures are read with a decimal comma.
-            if (spec.field != OfferField::FirstTermDate) ReadAsNumberBox(*box.edit);
+            if (info.field != OfferField::FirstTermDate) ReadAsNumberBox(*box.edit);
             grid->addWidget(box.label, row, 0);
             grid->addWidget(box.edit, row, 1);
         }
         QWidget* control = box.Control();
-        control->setObjectName(QString::fromUtf8(spec.name));
-        control->setAccessibleName(QString::fromUtf8(spec.name));
+        control->setObjectName(QString::fromUtf8(info.name));
+        control->setAccessibleName(QString::fromUtf8(info.name));
         control->setAccessibleDescription(
-            QString::fromUtf8(spec.description) +
+            QString::fromUtf8(info.description) +
             (box.edit ? QStringLiteral(" Tryk Enter for at beregne.") : QString()));
         boxes_.push_back(box);
         ++row;
@@ -295,10 +295,10 @@ void TLaanetilbud::ChooseKind(offer::LoanKind kind) {
 void TLaanetilbud::FillInputs(const OfferInputs& inputs) {
     for (const InputBox& box : boxes_) {
         if (box.edit) {
-            box.edit->setText(BoxText(inputs, *box.spec));
+            box.edit->setText(BoxText(inputs, *box.info));
         } else {
             const QSignalBlocker quiet(box.check);
-            box.check->setChecked(inputs.*std::get<bool OfferInputs::*>(box.spec->member));
+            box.check->setChecked(inputs.*std::get<bool OfferInputs::*>(box.info->member));
         }
     }
     EnableActions();
@@ -316,14 +316,14 @@ void TLaanetilbud::Compute(const QWidget* current) {
     const InputBox* unreadable = nullptr;
     for (const InputBox& box : boxes_) {
         if (box.check) {
-            inputs.*std::get<bool OfferInputs::*>(box.spec->member) = box.check->isChecked();
-        } else if (!ReadBox(*box.spec, box.edit->text(), inputs) &&
+            inputs.*std::get<bool OfferInputs::*>(box.info->member) = box.check->isChecked();
+        } else if (!ReadBox(*box.info, box.edit->text(), inputs) &&
                    (!unreadable || box.edit == current)) {
             unreadable = &box;
         }
     }
     if (unreadable) {
-        ShowRefusal(UnreadableLine(*unreadable->spec), unreadable->edit, current);
+        ShowRefusal(UnreadableLine(*unreadable->info), unreadable->edit, current);
         return;
     }
     const offer::OfferOutcome outcome = offer::ComputeOffer(inputs);
@@ -378,8 +378,8 @@ void TLaanetilbud::EnableActions() {
     const bool registration =
         static_cast<const QCheckBox*>(ControlOf(OfferField::RegistrationFee))->isChecked();
     for (const InputBox& box : boxes_)
-        if (box.edit && (box.spec->field == OfferField::RegistrationFee ||
-                         box.spec->field == OfferField::RegistrationRate))
+        if (box.edit && (box.info->field == OfferField::RegistrationFee ||
+                         box.info->field == OfferField::RegistrationRate))
             box.edit->setEnabled(registration);
 }
 
@@ -395,7 +395,7 @@ QStringList TLaanetilbud::InputState() const {
 // before its fixed fee.
 QWidget* TLaanetilbud::ControlOf(OfferField field) const {
     const auto box = std::find_if(boxes_.begin(), boxes_.end(),
-                                  [field](const InputBox& b) { return b.spec->field == field; });
+                                  [field](const InputBox& b) { return b.info->field == field; });
     return box != boxes_.end() ? box->Control() : nullptr;
 }
 

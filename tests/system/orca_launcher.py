@@ -26,8 +26,8 @@ def main():
     debug_file = sys.argv[1]
     sys.argv = [ORCA, "--debug-file=" + debug_file]
     loader = importlib.machinery.SourceFileLoader("orca_program", ORCA)
-    spec = importlib.util.spec_from_loader("orca_program", loader)
-    program = importlib.util.module_from_spec(spec)
+    module_spec = importlib.util.spec_from_loader("orca_program", loader)
+    program = importlib.util.module_from_spec(module_spec)
     loader.exec_module(program)
     program.open = line_buffered_open
     program.otherOrcas = lambda: []
