@@ -8,8 +8,11 @@
 #      xdotool beside the Linux program: the copied reports must be equal byte
 #      for byte; screenshots of the installed program, its chart and its
 #      loan offer window;
-#   4. the uninstaller, run silently: program, Start-menu entry and
-#      uninstall key gone.
+#   4. the installer and the uninstaller while the installed program runs:
+#      silently they exit non-zero and change nothing, interactively they ask
+#      in a box that Solvira be closed;
+#   5. the program closed with its own keys, then the uninstaller, run
+#      silently: program, Start-menu entry and uninstall key gone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows/common.sh
@@ -103,6 +106,36 @@ copy_report_of() {
 }
 clipboard_differs() { [[ "$(xclip -o -selection clipboard 2>/dev/null)" != "$1" ]]; }
 
+# The installed program in a Wine desktop of its own; sets program_pid (the
+# desktop's process on Linux) and wid (its window).
+start_installed_program() {
+    wine explorer /desktop=Solvira,1024x768 "$(winepath -w "$installed/solvira.exe")" \
+        >"$session_dir/wine-program.log" 2>&1 &
+    program_pid=$!
+    wid=$(timeout 60 xdotool search --sync --onlyvisible --name "Solvira" | tail -n 1) || true
+    [[ -n "$wid" ]] || fail "the installed program's window did not appear"
+    poll 300 installed_program_runs || fail "the installed program's window appeared, but no solvira.exe runs"
+    sleep 5  # the splash picture
+}
+# Wine gives each Windows process its command line as its Linux one: the
+# program's path comes first, while the desktop's explorer.exe only names it.
+installed_program_runs() { pgrep -f '^([^ ]*[\\/])?solvira\.exe( |$)' >/dev/null; }
+installed_program_stopped() { ! installed_program_runs; }
+desktop_closed() { ! kill -0 "$program_pid" 2>/dev/null; }
+
+# Closes the installed program as a user would, with "Filer" > "Afslut", and
+# waits until no solvira.exe runs in the prefix and its desktop has closed.
+close_installed_program() {
+    xdotool windowfocus --sync "$wid"
+    xdotool key --delay 150 alt+f a
+    poll 300 installed_program_stopped ||
+        fail "solvira.exe still runs 30 s after Filer > Afslut: $(pgrep -af 'solvira\.exe' | tr '\n' ' ')"
+    # The desktop closes by itself a few seconds after its last window.
+    poll 300 desktop_closed || kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+}
+
 start_program "$linux_build/ui/solvira"
 sleep 3.5  # the splash picture
 copy_report_of "$wid"
@@ -110,12 +143,7 @@ xclip -o -selection clipboard >"$session_dir/report-linux.txt"
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 
-wine explorer /desktop=Solvira,1024x768 "$(winepath -w "$installed/solvira.exe")" \
-    >"$session_dir/wine-program.log" 2>&1 &
-program_pid=$!
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name "Solvira" | tail -n 1) || true
-[[ -n "$wid" ]] || fail "the installed program's window did not appear"
-sleep 5
+start_installed_program
 copy_report_of "$wid"
 xclip -o -selection clipboard >"$session_dir/report-windows.txt"
 import -window root "$out/screenshot-wine.png" || fail "could not take the picture"
@@ -142,13 +170,62 @@ picture_of_window() {
 }
 picture_of_window ctrl+g "Graf over" screenshot-wine-chart.png
 picture_of_window ctrl+l "Lånetilbud" screenshot-wine-offer.png
-kill "$program_pid" 2>/dev/null || true
-wait "$program_pid" 2>/dev/null || true
-program_pid=
 
-echo "== Uninstaller"
+echo "== Installer and uninstaller while Solvira runs"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Solvira'
 wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the installer registered no uninstaller"
+installation_state() {
+    (cd "$installed" && find . -type f -exec stat -c '%n %s %Y' {} + | sort)
+    ls "$start_menu/Solvira.lnk" 2>&1 || true
+    { wine reg query "$uninstall_key" 2>&1 || true; } | tr -d '\r'
+}
+installation_state >"$session_dir/installed-before.txt"
+installation_unchanged() {
+    installation_state >"$session_dir/installed-after.txt"
+    cmp -s "$session_dir/installed-before.txt" "$session_dir/installed-after.txt" ||
+        fail "$1 changed the installation of the running program: $(diff "$session_dir/installed-before.txt" \
+            "$session_dir/installed-after.txt" | head -n 5 | tr '\n' ' ')"
+}
+# NSIS's uninstaller copies itself away and returns at once; "_?=" keeps it in
+# place, so that its exit code is its own.
+in_place="_?=$(winepath -w "$installed")"
+status=0
+wine "$installer" /S || status=$?
+((status != 0)) || fail "the silent installer succeeded over a running Solvira"
+installation_unchanged "the silent installer"
+echo "the silent installer refused (exit $status) and changed nothing"
+status=0
+wine "$installed/uninstall.exe" /S "$in_place" || status=$?
+((status != 0)) || fail "the silent uninstaller succeeded while Solvira ran"
+installation_unchanged "the silent uninstaller"
+echo "the silent uninstaller refused (exit $status) and changed nothing"
+
+# Interactively each asks, in a box of its own, that Solvira be closed; Esc
+# (Annuller) gives up.
+asks_to_close() {
+    local caption=$1 picture=$2 box status=0
+    shift 2
+    wine "$@" >"$session_dir/asking.log" 2>&1 &
+    local asking_pid=$!
+    box=$(timeout 60 xdotool search --sync --onlyvisible --name "$caption" | head -n 1) || true
+    [[ -n "$box" ]] || fail "no box titled \"$caption\" asked to close Solvira"
+    sleep 1
+    import -window root "$out/$picture" || fail "could not take the picture of the box"
+    xdotool windowfocus --sync "$box"
+    xdotool key Escape
+    wait "$asking_pid" || status=$?
+    ((status != 0)) || fail "\"$caption\" went on after Annuller"
+    echo "\"$caption\" asked to close Solvira; Annuller ended it (exit $status); picture in $out/$picture"
+}
+asks_to_close "Installation" screenshot-wine-installer-running.png "$installer"
+installation_unchanged "the installer"
+asks_to_close "Afinstallation" screenshot-wine-uninstaller-running.png "$installed/uninstall.exe" "$in_place"
+installation_unchanged "the uninstaller"
+
+close_installed_program
+echo "the installed program closed with Filer > Afslut"
+
+echo "== Uninstaller"
 # NSIS's uninstaller copies itself away and goes on from there.
 wine "$installed/uninstall.exe" /S || fail "the uninstaller failed"
 installation_gone() { [[ ! -e "$installed" && ! -e "$start_menu/Solvira.lnk" ]]; }

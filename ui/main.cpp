@@ -4,8 +4,10 @@
 #include "ui/messagebox_problems.h"
 #include "ui/program.h"
 #include "ui/program_icon.h"
+#include "ui/running_mark.h"
 
 int main(int argc, char* argv[]) {
+    const RunningMark running;
     QApplication app(argc, argv);
     // Lets a Wayland desktop find the menu entry, and with it the icon, for the windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("dk.solvira.Solvira"));

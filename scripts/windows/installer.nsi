@@ -9,6 +9,8 @@ SetCompressor /SOLID lzma
 
 !define PRODUCT "Solvira"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+; The running program holds this mutex (ui/running_mark.cpp).
+!define RUNNING_MUTEX "SolviraRunning"
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -37,6 +39,37 @@ VIAddVersionKey /LANG=${LANG_DANISH} "FileDescription" "Installation af ${PRODUC
 VIAddVersionKey /LANG=${LANG_DANISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_DANISH} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_DANISH} "LegalCopyright" "Solvira"
+
+;  The files of a running Solvira are in use: replacing or removing them would
+; leave a half-installed program. Interactively the user is asked to close it
+; and try again; silently (/S) the installer and the uninstaller exit with
+; code 2 and touch nothing.
+!macro CLOSE_SOLVIRA_FIRST un TEXT
+Function ${un}CloseSolviraFirst
+    check:
+        System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0'
+        StrCmp $0 0 closed
+        System::Call 'kernel32::CloseHandle(p r0)'
+        IfSilent refuse
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${TEXT}" IDRETRY check
+    refuse:
+        SetErrorLevel 2
+        Quit
+    closed:
+FunctionEnd
+!macroend
+!insertmacro CLOSE_SOLVIRA_FIRST "" \
+    "Solvira kører. Luk Solvira, og vælg Prøv igen for at fortsætte installationen."
+!insertmacro CLOSE_SOLVIRA_FIRST "un." \
+    "Solvira kører. Luk Solvira, og vælg Prøv igen for at fortsætte afinstallationen."
+
+Function .onInit
+    Call CloseSolviraFirst
+FunctionEnd
+
+Function un.onInit
+    Call un.CloseSolviraFirst
+FunctionEnd
 
 Section "${PRODUCT}"
     SetShellVarContext current

@@ -72,6 +72,6 @@ rm -f "$zip_file"
 (cd "$out" && zip -qr9 "$zip_file" Solvira)
 
 installer="$out/Solvira-$version-setup.exe"
-makensis -V2 -DVERSION="$version" -DSOURCE="$folder" -DICON="$root/assets/solvira.ico" \
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSOURCE="$folder" -DICON="$root/assets/solvira.ico" \
     -DOUTFILE="$installer" "$root/scripts/windows/installer.nsi"
 du -sh "$folder" "$zip_file" "$installer"
