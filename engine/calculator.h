@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/annual_cost.h"
+#include "engine/cost_figures.h"
 #include "engine/fields.h"
 #include "engine/form_port.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/annual_cost.h"
 #include "engine/calculator.h"
+#include "engine/cost_figures.h"
 #include "engine/cost_text.h"
 #include "engine/formulas.h"
 #include "engine/number_text.h"
