@@ -8,6 +8,7 @@
 
 #include "engine/announcements.h"
 #include "engine/calculator.h"
+#include "engine/spoken_text.h"
 #include "tests/support/fake_form.h"
 
 namespace {
