@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "engine/spoken_text.h"
+#include "engine/numbers/spoken_text.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 // value, everything the borrower pays,
 //     amount paid out = sum of every payment a (1 + X)^(-t),
 // t the payment's time in years from the payout. The instalment loan
-// (engine/cost_figures.h) and the loan offer both give it their payments.
+// (engine/instalment/cost_figures.h) and the loan offer both give it their
+// payments.
 #pragma once
 
 #include <cstdint>

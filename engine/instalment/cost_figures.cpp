@@ -1,12 +1,12 @@
-#include "engine/cost_figures.h"
+#include "engine/instalment/cost_figures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
-#include "engine/annual_cost.h"
-#include "engine/formulas.h"
+#include "engine/instalment/formulas.h"
+#include "engine/numbers/annual_cost.h"
 
 bool LastPaymentCorrected(const ComputedLoan& loan) {
     return fabsl(loan.lastPayment - loan.payment) >= 0.005L;

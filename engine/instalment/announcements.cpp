@@ -1,9 +1,9 @@
-#include "engine/announcements.h"
+#include "engine/instalment/announcements.h"
 
 #include <sstream>
 
-#include "engine/fields.h"
-#include "engine/text_util.h"
+#include "engine/instalment/fields.h"
+#include "engine/numbers/text_util.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "engine/annual_cost.h"
+#include "engine/numbers/annual_cost.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "engine/extended_math.h"
+#include "engine/numbers/extended_math.h"
 
 namespace {
 

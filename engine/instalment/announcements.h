@@ -1,6 +1,7 @@
 // What a screen reader is told after a calculation, a row lookup or a change of
 // target: the result in words, without the blanks that line up the figures on
-// screen. A Danish voice says them in their spoken form (engine/spoken_text.h).
+// screen. A Danish voice says them in their spoken form
+// (engine/numbers/spoken_text.h).
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The instalment loan's figures of "Omkostninger og ÅOP": its payments, with
 // a fee on each and set-up costs paid at the start, given to the ÅOP solver
-// (engine/annual_cost.h). The payments fall at the end of each of m terms a
-// year of twelve equal months.
+// (engine/numbers/annual_cost.h). The payments fall at the end of each of m
+// terms a year of twelve equal months.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/spoken_text.h"
+#include "engine/numbers/spoken_text.h"
 
 #include <array>
 #include <cstddef>
