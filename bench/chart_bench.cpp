@@ -13,7 +13,7 @@
 #include <QEvent>
 
 #include "bench/time_beside.h"
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "tests/support/loan_setup.h"
 #include "ui/chartwindow.h"
 #include "ui/course_chart_view.h"

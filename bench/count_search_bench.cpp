@@ -7,7 +7,7 @@
 
 #include "bench/plain_count_search.h"
 #include "bench/time_beside.h"
-#include "engine/count_search.h"
+#include "engine/instalment/count_search.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/extended_math.h"
+#include "engine/numbers/extended_math.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/count_search.h"
-#include "engine/extended_math.h"
-#include "engine/formulas.h"
+#include "engine/instalment/count_search.h"
+#include "engine/instalment/formulas.h"
+#include "engine/numbers/extended_math.h"
 
 // The search as the count solver made it before: ln(1 + r) once, then every
 // candidate in turn, its present value formed by the formula, the stop tests

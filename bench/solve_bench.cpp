@@ -12,8 +12,8 @@
 
 #include "bench/plain_count_search.h"
 #include "bench/time_beside.h"
-#include "engine/calculator.h"
-#include "engine/formulas.h"
+#include "engine/instalment/calculator.h"
+#include "engine/instalment/formulas.h"
 #include "tests/support/loan_setup.h"
 #include "tests/support/reference_number_text.h"
 

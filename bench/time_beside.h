@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/extended_math.h"
+#include "engine/numbers/extended_math.h"
 
 // The time this thread has run: the other programs on a busy machine do not
 // count against either side.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "fuzz/checks.h"
 #include "tests/support/fake_form.h"
 

@@ -10,7 +10,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "engine/axis_scale.h"
+#include "engine/numbers/axis_scale.h"
 #include "fuzz/checks.h"
 #include "fuzz/extended_value.h"
 

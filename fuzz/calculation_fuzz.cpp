@@ -18,11 +18,11 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "engine/calculator.h"
-#include "engine/course_chart.h"
-#include "engine/number_text.h"
-#include "engine/schedule_layout.h"
-#include "engine/text_util.h"
+#include "engine/instalment/calculator.h"
+#include "engine/instalment/course_chart.h"
+#include "engine/instalment/schedule_layout.h"
+#include "engine/numbers/number_text.h"
+#include "engine/numbers/text_util.h"
 #include "fuzz/checks.h"
 #include "output/report.h"
 #include "tests/support/fake_form.h"

@@ -8,7 +8,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "engine/number_text.h"
+#include "engine/numbers/number_text.h"
 #include "fuzz/checks.h"
 #include "fuzz/extended_value.h"
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/numbers/text_util.h"
 #include "engine/offer/offer.h"
 #include "engine/offer/offer_reader.h"
 #include "engine/offer/offer_texts.h"
-#include "engine/text_util.h"
 #include "fuzz/checks.h"
 
 namespace {

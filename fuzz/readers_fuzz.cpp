@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/calculator.h"
-#include "engine/readers.h"
+#include "engine/instalment/calculator.h"
+#include "engine/numbers/readers.h"
 #include "fuzz/checks.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "engine/text_util.h"
+#include "engine/numbers/text_util.h"
 #include "output/report.h"
 
 namespace {

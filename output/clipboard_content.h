@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "output/report.h"
 
 // A line holding one blank, then the report lines, joined with "\n".

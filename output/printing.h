@@ -3,7 +3,7 @@
 // widest line would not fit between the margins.
 #pragma once
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "output/page_layout.h"
 
 class QFont;

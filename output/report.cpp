@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/schedule_layout.h"
-#include "engine/text_util.h"
+#include "engine/instalment/schedule_layout.h"
+#include "engine/numbers/text_util.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 
 // A table within the report's lines: the two caption lines at `captions` and
 // `captions` + 1, its lines from `firstLine` up to (not including) `endLine`.

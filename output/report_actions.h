@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "output/report.h"
 
 class QPrinter;

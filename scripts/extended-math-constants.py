@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Prints the constants of engine/extended_math.cpp, exact to the last bit of
-the 80-bit extended real (64-bit mantissa), from Python's decimal arithmetic:
-ln 2 / 64 in three parts, ln 2 as a pair, 1/n! as pairs and 2^(j/64) as pairs."""
+"""Prints the constants of engine/numbers/extended_math.cpp, exact to the last
+bit of the 80-bit extended real (64-bit mantissa), from Python's decimal
+arithmetic: ln 2 / 64 in three parts, ln 2 as a pair, 1/n! as pairs and
+2^(j/64) as pairs."""
 from decimal import Decimal, getcontext
 from fractions import Fraction
 import math

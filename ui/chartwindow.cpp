@@ -10,8 +10,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/calculator.h"
-#include "engine/course_chart.h"
+#include "engine/instalment/calculator.h"
+#include "engine/instalment/course_chart.h"
 #include "ui/course_chart_view.h"
 #include "ui/fonts.h"
 #include "ui/result_notice.h"

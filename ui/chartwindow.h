@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "engine/chart_series.h"
+#include "engine/numbers/chart_series.h"
 #include "ui/modal_window.h"
 
 class Calculator;

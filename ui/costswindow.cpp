@@ -5,10 +5,10 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "engine/calculator.h"
-#include "engine/cost_text.h"
-#include "engine/number_text.h"
-#include "engine/text_util.h"
+#include "engine/instalment/calculator.h"
+#include "engine/instalment/cost_text.h"
+#include "engine/numbers/number_text.h"
+#include "engine/numbers/text_util.h"
 #include "ui/fonts.h"
 #include "ui/form_accessibles.h"
 #include "ui/number_keys.h"

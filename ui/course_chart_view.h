@@ -1,16 +1,16 @@
 // The payment chart as one widget of our own: a ChartSeries (any number of
 // named parts per payment and the balance after it) painted with QPainter in
-// one paintEvent, from the arithmetic of engine/chart_layout.*. The mouse and
-// the keys (the arrows, Home, End, PageUp, PageDown) point at a payment, which
-// is marked on the balance line; PaymentPointed tells the owner, which shows
-// the payment's figures. The accessible description is the series' own; the
-// owner gives the accessible name.
+// one paintEvent, from the arithmetic of engine/numbers/chart_layout.*. The
+// mouse and the keys (the arrows, Home, End, PageUp, PageDown) point at a
+// payment, which is marked on the balance line; PaymentPointed tells the
+// owner, which shows the payment's figures. The accessible description is
+// the series' own; the owner gives the accessible name.
 #pragma once
 
 #include <QWidget>
 
-#include "engine/chart_layout.h"
-#include "engine/chart_series.h"
+#include "engine/numbers/chart_layout.h"
+#include "engine/numbers/chart_series.h"
 
 class CourseChartView : public QWidget {
     Q_OBJECT

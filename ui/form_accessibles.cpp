@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
-#include "engine/announcements.h"
+#include "engine/numbers/spoken_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QTextBlock>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "ui/fonts.h"
 #include "ui_guidewindow.h"
 

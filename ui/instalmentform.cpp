@@ -7,10 +7,10 @@
 #include <QShortcut>
 #include <QTextBlock>
 
-#include "engine/announcements.h"
-#include "engine/calculator.h"
-#include "engine/schedule_layout.h"
-#include "engine/text_util.h"
+#include "engine/instalment/announcements.h"
+#include "engine/instalment/calculator.h"
+#include "engine/instalment/schedule_layout.h"
+#include "engine/numbers/text_util.h"
 #include "output/report_actions.h"
 #include "ui/fonts.h"
 #include "ui/form_accessibles.h"

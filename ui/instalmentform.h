@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 
 class FormScrolling;
 class QKeyEvent;

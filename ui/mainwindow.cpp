@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "output/report_actions.h"
 #include "ui/fonts.h"
 #include "ui/screen_fit.h"

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "engine/form_port.h"
+#include "engine/instalment/form_port.h"
 
 class MessageBoxProblems : public ProblemSink {
 public:

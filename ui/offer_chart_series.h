@@ -3,7 +3,7 @@
 // restgæld after each term as a line, and each term's figures in words.
 #pragma once
 
-#include "engine/chart_series.h"
+#include "engine/numbers/chart_series.h"
 #include "engine/offer/offer.h"
 
 ChartContent OfferChart(const offer::Offer& offer);

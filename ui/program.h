@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "output/report_actions.h"
 #include "ui/aboutbox.h"
 #include "ui/after_first_frame.h"

@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "engine/announcements.h"
+#include "engine/numbers/spoken_text.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "engine/annual_cost.h"
-#include "engine/extended_math.h"
+#include "engine/numbers/annual_cost.h"
+#include "engine/numbers/extended_math.h"
 #include "engine/offer/calendar_years.h"
 #include "engine/offer/exact.h"
 #include "engine/offer/input_checks.h"

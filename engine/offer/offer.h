@@ -128,7 +128,7 @@ struct KeyFigures {
     Oere creditCosts = 0;                // samlede kreditomkostninger: totalRepaid - proceeds
     long double borrowingRate = 0;       // debitorrente, %: (1 + c/m/100)^m - 1
     long double annualCost = 0;          // ÅOP, %; valid unless annualCostTooLarge
-    bool annualCostTooLarge = false;     // above kLargestShownRate (engine/annual_cost.h)
+    bool annualCostTooLarge = false;     // above kLargestShownRate (engine/numbers/annual_cost.h)
     Oere firstPayment = 0;               // the first term's ydelse før skat
     Oere firstPaymentWithRepayment = 0;  // the first term with afdrag
     // The average month of the first whole calendar year (one holding m

@@ -1,7 +1,7 @@
 #include "engine/offer/offer_reader.h"
 
+#include "engine/numbers/readers.h"
 #include "engine/offer/dates.h"
-#include "engine/readers.h"
 
 namespace offer {
 

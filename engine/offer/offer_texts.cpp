@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/annual_cost.h"
-#include "engine/number_text.h"
+#include "engine/numbers/annual_cost.h"
+#include "engine/numbers/number_text.h"
+#include "engine/numbers/text_util.h"
 #include "engine/offer/exact.h"
-#include "engine/text_util.h"
 
 namespace offer {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/annual_cost.h"
+#include "engine/numbers/annual_cost.h"
 #include "engine/offer/offer.h"
 
 namespace offer {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/extended_math.h"
+#include "engine/numbers/extended_math.h"
 #include "engine/offer/dates.h"
 
 namespace offer {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/announcements.h"
-#include "engine/calculator.h"
+#include "engine/instalment/announcements.h"
+#include "engine/instalment/calculator.h"
+#include "engine/numbers/spoken_text.h"
 #include "tests/support/fake_form.h"
 
 namespace {

@@ -13,11 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/annual_cost.h"
-#include "engine/calculator.h"
-#include "engine/formulas.h"
-#include "engine/number_text.h"
-#include "engine/text_util.h"
+#include "engine/instalment/calculator.h"
+#include "engine/instalment/cost_figures.h"
+#include "engine/instalment/formulas.h"
+#include "engine/numbers/annual_cost.h"
+#include "engine/numbers/number_text.h"
+#include "engine/numbers/text_util.h"
 #include "tests/support/fake_form.h"
 
 namespace {

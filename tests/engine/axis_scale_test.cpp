@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/axis_scale.h"
+#include "engine/numbers/axis_scale.h"
 
 namespace {
 

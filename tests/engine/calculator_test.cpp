@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "tests/support/fake_form.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/chart_layout.h"
-#include "engine/text_util.h"
+#include "engine/numbers/chart_layout.h"
+#include "engine/numbers/text_util.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculator.h"
-#include "engine/number_text.h"
-#include "engine/text_util.h"
+#include "engine/instalment/calculator.h"
+#include "engine/numbers/number_text.h"
+#include "engine/numbers/text_util.h"
 #include "tests/support/fake_form.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the calculator's own present value: the same last candidate and the same
 // settling on every boundary, where the principal is exactly at, or one unit
 // in the last place either side of, the present value of some count.
-#include "engine/count_search.h"
+#include "engine/instalment/count_search.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 
 namespace {
 

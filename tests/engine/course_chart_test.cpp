@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-#include "engine/calculator.h"
-#include "engine/course_chart.h"
-#include "engine/number_text.h"
-#include "engine/schedule_layout.h"
+#include "engine/instalment/calculator.h"
+#include "engine/instalment/course_chart.h"
+#include "engine/instalment/schedule_layout.h"
+#include "engine/numbers/number_text.h"
 #include "tests/support/fake_form.h"
 #include "tests/support/loan_setup.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "tests/support/fake_form.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/calculator.h"
-#include "engine/extended_math.h"
-#include "engine/formulas.h"
-#include "engine/number_text.h"
+#include "engine/instalment/calculator.h"
+#include "engine/instalment/formulas.h"
+#include "engine/numbers/extended_math.h"
+#include "engine/numbers/number_text.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculator.h"
-#include "engine/number_text.h"
+#include "engine/instalment/calculator.h"
+#include "engine/numbers/number_text.h"
 #include "tests/support/fake_form.h"
 #include "tests/support/loan_setup.h"
 #include "tests/support/reference_number_text.h"

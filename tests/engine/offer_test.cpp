@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/annual_cost.h"
+#include "engine/numbers/annual_cost.h"
 #include "engine/offer/calendar_years.h"
 #include "engine/offer/offer.h"
 #include "engine/offer/payments_in_time.h"

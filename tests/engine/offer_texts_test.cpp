@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/numbers/text_util.h"
 #include "engine/offer/offer.h"
 #include "engine/offer/offer_reader.h"
 #include "engine/offer/offer_texts.h"
-#include "engine/text_util.h"
 
 namespace {
 

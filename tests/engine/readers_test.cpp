@@ -1,5 +1,5 @@
 // The number readers: values and error positions of well-formed and malformed texts.
-#include "engine/readers.h"
+#include "engine/numbers/readers.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/calculator.h"
-#include "engine/schedule_layout.h"
+#include "engine/instalment/calculator.h"
+#include "engine/instalment/schedule_layout.h"
 #include "tests/support/fake_form.h"
 #include "tests/support/loan_setup.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/calculator.h"
-#include "engine/text_util.h"
+#include "engine/instalment/calculator.h"
+#include "engine/numbers/text_util.h"
 #include "tests/support/fake_form.h"
 #include "tests/support/loan_setup.h"
 

@@ -1,4 +1,4 @@
-#include "engine/text_util.h"
+#include "engine/numbers/text_util.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "output/clipboard.h"
 #include "output/clipboard_content.h"
 #include "output/report.h"

@@ -20,7 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "output/printing.h"
 #include "output/report.h"
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QTest>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "output/report.h"
 
 namespace {

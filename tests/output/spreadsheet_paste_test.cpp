@@ -21,7 +21,7 @@
 #include <QUrl>
 #include <QXmlStreamReader>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "engine/offer/offer.h"
 #include "engine/offer/offer_texts.h"
 #include "output/clipboard_content.h"

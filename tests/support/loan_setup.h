@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 
 struct Loan {
     long double rate;  // percent per term

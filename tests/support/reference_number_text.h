@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/calculator.h"
-#include "engine/text_util.h"
+#include "engine/instalment/calculator.h"
+#include "engine/numbers/text_util.h"
 
 namespace reference {
 

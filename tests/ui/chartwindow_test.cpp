@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "engine/course_chart.h"
+#include "engine/instalment/course_chart.h"
 #include "tests/support/fake_form.h"
 #include "tests/support/loan_setup.h"
 #include "tests/ui/modal_helpers.h"

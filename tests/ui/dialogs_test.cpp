@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 #include "tests/ui/modal_helpers.h"
 #include "ui/aboutbox.h"
 #include "ui/guidewindow.h"

@@ -15,7 +15,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "engine/schedule_layout.h"
+#include "engine/instalment/schedule_layout.h"
 #include "tests/support/fake_form.h"
 #include "tests/ui/modal_helpers.h"
 #include "ui/program.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/axis_scale.h"
-#include "engine/chart_series.h"
+#include "engine/numbers/axis_scale.h"
+#include "engine/numbers/chart_series.h"
 
 // How the payments' parts are drawn: bars with gaps between them; columns side
 // by side where the gaps would hardly be seen; areas through the payments

@@ -1,4 +1,4 @@
-#include "engine/extended_math.h"
+#include "engine/numbers/extended_math.h"
 
 #include <cmath>
 #include <limits>

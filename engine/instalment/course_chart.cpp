@@ -1,9 +1,9 @@
-#include "engine/course_chart.h"
+#include "engine/instalment/course_chart.h"
 
-#include "engine/calculator.h"
-#include "engine/number_text.h"
-#include "engine/schedule_layout.h"
-#include "engine/text_util.h"
+#include "engine/instalment/calculator.h"
+#include "engine/instalment/schedule_layout.h"
+#include "engine/numbers/number_text.h"
+#include "engine/numbers/text_util.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/calculator.h"
+#include "engine/instalment/calculator.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "engine/cost_text.h"
+#include "engine/instalment/cost_text.h"
 
-#include "engine/readers.h"
+#include "engine/numbers/readers.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 // its parts, stacked from the bottom in the order given (today "Renter" and
 // "Afdrag"; a loan offer adds "Bidrag"), and the balance after it, with the
 // texts of the axes and the legend. The last payment is drawn as a column of
-// its own. engine/course_chart.* makes one from the calculator's table.
+// its own. engine/instalment/course_chart.* makes one from the calculator's
+// table, ui/offer_chart_series.* one from a loan offer.
 #pragma once
 
 #include <cstdint>

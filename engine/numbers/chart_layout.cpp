@@ -1,4 +1,4 @@
-#include "engine/chart_layout.h"
+#include "engine/numbers/chart_layout.h"
 
 #include <algorithm>
 #include <cmath>

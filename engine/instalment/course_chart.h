@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/chart_series.h"
+#include "engine/numbers/chart_series.h"
 
 class Calculator;
 

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/annual_cost.h"
-#include "engine/fields.h"
-#include "engine/form_port.h"
+#include "engine/instalment/cost_figures.h"
+#include "engine/instalment/fields.h"
+#include "engine/instalment/form_port.h"
 
 namespace formula {
 struct Result;

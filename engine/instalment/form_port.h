@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/fields.h"
+#include "engine/instalment/fields.h"
 
 // The controls the engine names, numbered as on the form, so that the form maps
 // them one to one: the edit boxes Edit1..Edit5 (the four fields and the row

@@ -1,10 +1,10 @@
-#include "engine/axis_scale.h"
+#include "engine/numbers/axis_scale.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/number_text.h"
-#include "engine/text_util.h"
+#include "engine/numbers/number_text.h"
+#include "engine/numbers/text_util.h"
 
 namespace {
 

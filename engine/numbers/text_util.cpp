@@ -1,4 +1,4 @@
-#include "engine/text_util.h"
+#include "engine/numbers/text_util.h"
 
 bool IsFilled(const std::string& text) {
     // std::string compares as unsigned bytes, a proper prefix being the smaller.

@@ -1,6 +1,6 @@
-#include "engine/calculator.h"
-#include "engine/readers.h"
-#include "engine/text_util.h"
+#include "engine/instalment/calculator.h"
+#include "engine/numbers/readers.h"
+#include "engine/numbers/text_util.h"
 
 std::int32_t Calculator::ParseTermRange(const std::string& text, Felter& f) {
     // Code -1: a first term and ".." with nothing after it.

@@ -2,14 +2,14 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/announcements.h"
-#include "engine/calculator.h"
-#include "engine/formulas.h"
-#include "engine/number_text.h"
-#include "engine/readers.h"
-#include "engine/schedule_layout.h"
-#include "engine/summary_lines.h"
-#include "engine/text_util.h"
+#include "engine/instalment/announcements.h"
+#include "engine/instalment/calculator.h"
+#include "engine/instalment/formulas.h"
+#include "engine/instalment/schedule_layout.h"
+#include "engine/instalment/summary_lines.h"
+#include "engine/numbers/number_text.h"
+#include "engine/numbers/readers.h"
+#include "engine/numbers/text_util.h"
 
 namespace {
 

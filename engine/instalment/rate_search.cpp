@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "engine/calculator.h"
-#include "engine/number_text.h"
-#include "engine/text_util.h"
+#include "engine/instalment/calculator.h"
+#include "engine/numbers/number_text.h"
+#include "engine/numbers/text_util.h"
 
 // The rate has no closed form: scan upward in steps of 10 percentage points
 // until the present value has dropped to the principal, then halve the bracket

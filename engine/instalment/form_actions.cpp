@@ -1,5 +1,5 @@
-#include "engine/calculator.h"
-#include "engine/text_util.h"
+#include "engine/instalment/calculator.h"
+#include "engine/numbers/text_util.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // What a screen reader is told after a calculation, a row lookup or a change of
 // target: the result in words, without the blanks that line up the figures on
-// screen, and the form in which a Danish voice says it.
+// screen. A Danish voice says them in their spoken form
+// (engine/numbers/spoken_text.h).
 #pragma once
 
 #include <cstdint>
@@ -20,14 +21,3 @@ std::string RowAnnouncement(const std::string& row);
 std::string TableShownAnnouncement(std::int32_t lines);
 // "Beregner nu Afbetalingsbeløb": the field k (1..4) is the one computed now.
 std::string TargetAnnouncement(std::int32_t field);
-
-// A program text as a Danish voice is to say it: a decimal comma in place of
-// the point ("10000,02"), no colons ("Afbetalingsbeløb 10000,02", "ÅOP,
-// Årlig ..."), no full stop right after a figure (a voice takes "86." for an
-// ordinal), "nr." and "pr." as words. Keeps every other character.
-std::string SpokenText(const std::string& text);
-
-// The figures of a box's text with a decimal comma in place of each decimal
-// point ("10000,02", "3..12" unchanged): as long as the text, character by
-// character, so that offsets into it agree with the shown text.
-std::string SpokenFigures(const std::string& text);

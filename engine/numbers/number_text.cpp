@@ -1,4 +1,4 @@
-#include "engine/number_text.h"
+#include "engine/numbers/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <limits>
 #include <string_view>
 
-#include "engine/text_util.h"
+#include "engine/numbers/text_util.h"
 
 namespace {
 

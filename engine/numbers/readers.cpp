@@ -1,4 +1,4 @@
-#include "engine/readers.h"
+#include "engine/numbers/readers.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "engine/count_search.h"
+#include "engine/instalment/count_search.h"
 
 #include <cmath>
 #include <limits>
 
-#include "engine/formulas.h"
+#include "engine/instalment/formulas.h"
 
 // How the candidates before the stop are skipped, and why that is exact.
 //

@@ -1,9 +1,9 @@
-#include "engine/formulas.h"
+#include "engine/instalment/formulas.h"
 
 #include <cmath>
 
-#include "engine/calculator.h"
-#include "engine/extended_math.h"
+#include "engine/instalment/calculator.h"
+#include "engine/numbers/extended_math.h"
 
 namespace formula {
 

@@ -1,11 +1,11 @@
 #include <cmath>
 
-#include "engine/announcements.h"
-#include "engine/calculator.h"
-#include "engine/count_search.h"
-#include "engine/number_text.h"
-#include "engine/summary_lines.h"
-#include "engine/text_util.h"
+#include "engine/instalment/announcements.h"
+#include "engine/instalment/calculator.h"
+#include "engine/instalment/count_search.h"
+#include "engine/instalment/summary_lines.h"
+#include "engine/numbers/number_text.h"
+#include "engine/numbers/text_util.h"
 
 void Calculator::Solve() {
     std::int32_t field = 0;
