@@ -59,7 +59,8 @@ echo "== Tests of the Windows build under Wine"
 # PDF with pdftotext. (The spreadsheet test, which starts LibreOffice for
 # Linux, is not built for Windows.)
 excluded="^(printing_test|report_wiring_test)$"
-if ! ctest --test-dir "$solvira_build" --output-on-failure --timeout 600 -E "$excluded"; then
+# Two at a time: most of each Qt Test program's time under Wine is its start.
+if ! ctest --test-dir "$solvira_build" --output-on-failure --timeout 600 -j"$jobs" -E "$excluded"; then
     grep -rl --include="*.log" "^FAIL!" "$solvira_build" | xargs -r cat >&2
     fail "tests failed under Wine"
 fi
