@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <string>
+#include <vector>
 
 #include "engine/numbers/spoken_text.h"
 
@@ -13,6 +15,7 @@ namespace {
 
 const char* const kNumberBoxProperty = "readAsNumberBox";
 const char* const kTableViewProperty = "readAsTableView";
+const char* const kHeadingLinesProperty = "tableHeadingLines";
 
 QString SpokenFiguresOf(const QString& text) {
     return QString::fromStdString(SpokenFigures(text.toStdString()));
@@ -158,6 +161,24 @@ public:
         View()->setTextCursor(caret);
     }
     QString text(int start, int end) const override { return Spoken().mid(start, end - start); }
+    // A table line is heard with its columns' headings; its offsets stay
+    // those of the shown line.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        const int headingLines = View()->property(kHeadingLinesProperty).toInt();
+        const QTextBlock line = View()->document()->findBlock(offset);
+        if (boundary != QAccessible::LineBoundary || headingLines <= 0 || !line.isValid() ||
+            line.blockNumber() < headingLines)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        std::vector<std::string> headings;
+        for (QTextBlock block = View()->document()->begin();
+             block.isValid() && block.blockNumber() < headingLines; block = block.next())
+            headings.push_back(block.text().toStdString());
+        *startOffset = line.position();
+        *endOffset = line.position() + line.length();
+        if (!line.next().isValid()) --*endOffset;  // no line break after the last line
+        return QString::fromStdString(SpokenTableLine(headings, line.text().toStdString()));
+    }
     int characterCount() const override { return static_cast<int>(View()->toPlainText().size()); }
     QRect characterRect(int offset) const override {
         QTextCursor at(View()->document());
@@ -208,6 +229,10 @@ void ReadAsTableView(QPlainTextEdit& view) {
     QAccessible::installFactory(TableViewFactory);
     view.setProperty(kTableViewProperty, true);
     ForgetOtherInterface<TableViewAccessible>(view);
+}
+
+void SetTableHeadingLines(QPlainTextEdit& view, int headingLines) {
+    view.setProperty(kHeadingLinesProperty, headingLines);
 }
 
 void ExposePlainFramesAsGroupings() { QAccessible::installFactory(PlainFrameFactory); }

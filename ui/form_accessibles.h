@@ -15,6 +15,9 @@ void ReadAsNumberBox(QLineEdit& edit);
 // Makes screen readers read the table view `view` line by line as its caret
 // moves, its figures with a decimal comma, each line whole.
 void ReadAsTableView(QPlainTextEdit& view);
+// The first `headingLines` lines of such a view head its columns: each line
+// below them is heard with a heading before each value (SpokenTableLine).
+void SetTableHeadingLines(QPlainTextEdit& view, int headingLines);
 
 // Plain frames (QFrame itself, never a subclass) are exposed as groupings:
 // Qt 6.4 exposes them with the frame role, which Orca takes for a window.

@@ -6,6 +6,9 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
+
+#include "ui/report_view.h"
 
 namespace {
 
@@ -38,12 +41,21 @@ void FormScrolling::BringIntoView(QWidget* control) {
 // The caret of a box, the whole of any other control (QScrollArea's rule).
 // The area is only compared with until the focus is found inside it: while
 // the area is destroyed the focus may still move.
+// A report view is read whole, not at its caret: the whole of it, or as much
+// as fits from its top.
 void FormScrolling::FocusChanged(QWidget* now) {
     for (QWidget* inside = now; inside; inside = inside->parentWidget()) {
-        if (inside == area_) {
+        if (inside != area_) continue;
+        if (qobject_cast<ReportView*>(now)) {
+            const QRect view(now->mapTo(area_->widget(), QPoint(0, 0)), now->size());
+            const int height = std::min(view.height(), area_->viewport()->height() - 2 * kMargin);
+            area_->ensureVisible(view.center().x(), view.top() + height / 2,
+                                 std::min(view.width(), area_->viewport()->width()) / 2,
+                                 height / 2 + kMargin);
+        } else {
             area_->ensureWidgetVisible(now);
-            return;
         }
+        return;
     }
 }
 

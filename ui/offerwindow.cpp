@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <algorithm>
 #include <variant>
 
@@ -20,7 +21,9 @@
 #include "output/report_actions.h"
 #include "ui/fonts.h"
 #include "ui/form_accessibles.h"
+#include "ui/form_scrolling.h"
 #include "ui/number_keys.h"
+#include "ui/report_view.h"
 #include "ui/result_notice.h"
 #include "ui_offerwindow.h"
 
@@ -84,12 +87,6 @@ const BoxInfo kInputs[] = {
      &OfferInputs::borrowers},
 };
 
-QString Joined(const LineList& lines) {
-    QStringList joined;
-    for (const std::string& line : lines) joined << QString::fromStdString(line);
-    return joined.join(u'\n');
-}
-
 QString BoxText(const OfferInputs& inputs, const BoxInfo& info) {
     if (const auto* real = std::get_if<long double OfferInputs::*>(&info.member))
         return QString::fromStdString(offer::RateText(inputs.*(*real)));
@@ -121,10 +118,14 @@ bool ReadBox(const BoxInfo& info, const QString& text, OfferInputs& inputs) {
     return true;
 }
 
-std::string UnreadableLine(const BoxInfo& info) {
+std::string UnreadableLine(const BoxInfo& info, const QString& text) {
     const std::string name = info.name;
-    if (std::holds_alternative<offer::Date OfferInputs::*>(info.member))
+    const std::string typed = text.trimmed().toStdString();
+    if (typed.empty()) return name + " skal udfyldes.";
+    if (std::holds_alternative<offer::Date OfferInputs::*>(info.member)) {
+        if (offer::IsNoSuchDay(typed)) return name + ": " + typed + " findes ikke.";
         return name + ": skriv en dato som 01.04.2027.";
+    }
     if (info.decimals == 0) return name + ": skriv et helt tal uden fortegn.";
     return name + ": skriv et tal uden fortegn med højst " + std::to_string(info.decimals) +
            " decimaler.";
@@ -169,12 +170,22 @@ TLaanetilbud::TLaanetilbud(ReportActions& report, QWidget* owner)
     for (QRadioButton* kind : {ui_->Realkredit, ui_->Bank}) {
         // Tab reaches only the checked kind; the arrow keys choose the other.
         kind->setFocusPolicy(kind->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-        connect(kind, &QRadioButton::toggled, this, [this, kind](bool checked) {
+        connect(kind, &QRadioButton::toggled, this, [kind](bool checked) {
             kind->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-            if (checked)
-                ChooseKind(kind == ui_->Bank ? offer::LoanKind::Bank : offer::LoanKind::Realkredit);
+        });
+        kind->installEventFilter(this);
+        // Choosing a kind, the chosen one too, fills in its defaults.
+        connect(kind, &QRadioButton::clicked, this, [this, kind] {
+            ChooseKind(kind == ui_->Bank ? offer::LoanKind::Bank : offer::LoanKind::Realkredit);
         });
     }
+    // The tables' tabs change by Alt+T, Alt+P or Ctrl+Tab; Tab goes from the
+    // key figures straight into the table shown.
+    ui_->Tables->setFocusPolicy(Qt::NoFocus);
+    ui_->Tables->tabBar()->setFocusPolicy(Qt::NoFocus);
+    connect(ui_->Tables, &QTabWidget::currentChanged, this, &TLaanetilbud::TableChosen);
+    AddTableKey(*this, [this] { return ShownTable(); });
+    scrolling_ = new FormScrolling(ui_->Scroll);
     connect(ui_->CopyButton, &QPushButton::clicked, this, &TLaanetilbud::CopyClick);
     connect(ui_->PrintButton, &QPushButton::clicked, this, &TLaanetilbud::PrintClick);
     connect(ui_->ChartButton, &QPushButton::clicked, this, &TLaanetilbud::ChartClick);
@@ -199,10 +210,39 @@ void TLaanetilbud::FitViews() {
         return 2 * (view->frameWidth() + static_cast<int>(view->document()->documentMargin()));
     };
     ui_->KeyFigures->setFixedHeight(kFigureLines * metrics.lineSpacing() + frame(ui_->KeyFigures));
-    for (QPlainTextEdit* table : {ui_->TermTable, ui_->YearTable}) {
-        table->setMinimumWidth(metrics.horizontalAdvance(QString(kTableColumns, u'0')) +
-                               frame(table) + table->verticalScrollBar()->sizeHint().width());
-    }
+    tableWidth_ = metrics.horizontalAdvance(QString(kTableColumns, u'0')) + frame(ui_->TermTable) +
+                  ui_->TermTable->verticalScrollBar()->sizeHint().width();
+}
+
+// Beside the inputs where the window is wide enough for both and a whole
+// table line; below them on a narrow screen, where each table scrolls
+// sideways within itself, so that a key figure's label and value are seen
+// together.
+void TLaanetilbud::ArrangeColumns() {
+    const QMargins margins = layout()->contentsMargins() + ui_->contentsLayout->contentsMargins();
+    const int beside = margins.left() + ui_->InputGroup->sizeHint().width() +
+                       ui_->contentsLayout->spacing() + tableWidth_ + margins.right() +
+                       ui_->Scroll->verticalScrollBar()->sizeHint().width();
+    const bool wide = width() >= beside;
+    ui_->contentsLayout->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    for (QPlainTextEdit* table : {ui_->TermTable, ui_->YearTable})
+        table->setMinimumWidth(wide ? tableWidth_ : 0);
+}
+
+void TLaanetilbud::resizeEvent(QResizeEvent* event) {
+    TModalWindow::resizeEvent(event);
+    ArrangeColumns();
+}
+
+QWidget* TLaanetilbud::ShownTable() const {
+    return ui_->Tables->currentIndex() == 0 ? ui_->TermTable : ui_->YearTable;
+}
+
+// A table chosen while the other had the keyboard gets it.
+void TLaanetilbud::TableChosen() {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == ui_->TermTable || focus == ui_->YearTable || !focus->isVisible())
+        ShownTable()->setFocus(Qt::OtherFocusReason);
 }
 
 void TLaanetilbud::BuildInputs() {
@@ -224,8 +264,8 @@ void TLaanetilbud::BuildInputs() {
             // Typing goes through the key filter; an input method would pass it by.
             box.edit->setAttribute(Qt::WA_InputMethodEnabled, false);
             box.edit->installEventFilter(this);
-            // A date keeps its points; figures are read with a decimal comma.
-            if (info.field != OfferField::FirstTermDate) ReadAsNumberBox(*box.edit);
+            // Figures are read with a decimal comma; a date keeps its points.
+            ReadAsNumberBox(*box.edit);
             grid->addWidget(box.label, row, 0);
             grid->addWidget(box.edit, row, 1);
         }
@@ -244,10 +284,10 @@ void TLaanetilbud::ChainTabOrder() {
     std::vector<QWidget*> chain{ui_->Realkredit, ui_->Bank};
     for (const InputBox& box : boxes_) chain.push_back(box.Control());
     for (QWidget* widget :
-         {static_cast<QWidget*>(ui_->KeyFigures), static_cast<QWidget*>(ui_->Tables),
-          static_cast<QWidget*>(ui_->TermTable), static_cast<QWidget*>(ui_->YearTable),
-          static_cast<QWidget*>(ui_->CopyButton), static_cast<QWidget*>(ui_->PrintButton),
-          static_cast<QWidget*>(ui_->ChartButton), static_cast<QWidget*>(ui_->CloseButton)})
+         {static_cast<QWidget*>(ui_->KeyFigures), static_cast<QWidget*>(ui_->TermTable),
+          static_cast<QWidget*>(ui_->YearTable), static_cast<QWidget*>(ui_->CopyButton),
+          static_cast<QWidget*>(ui_->PrintButton), static_cast<QWidget*>(ui_->ChartButton),
+          static_cast<QWidget*>(ui_->CloseButton)})
         chain.push_back(widget);
     for (std::size_t i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
@@ -260,6 +300,15 @@ void TLaanetilbud::FormActivate() {
 }
 
 bool TLaanetilbud::eventFilter(QObject* watched, QEvent* event) {
+    // The Alt key of the kind already chosen fills in its defaults again, as
+    // choosing the other kind does; Qt would only give it the focus.
+    if (event->type() == QEvent::Shortcut && (watched == ui_->Realkredit || watched == ui_->Bank)) {
+        auto* kind = static_cast<QRadioButton*>(watched);
+        if (!kind->isChecked()) return false;
+        kind->setFocus(Qt::ShortcutFocusReason);
+        ChooseKind(kind == ui_->Bank ? offer::LoanKind::Bank : offer::LoanKind::Realkredit);
+        return true;
+    }
     const auto box = std::find_if(boxes_.begin(), boxes_.end(),
                                   [&](const InputBox& b) { return b.edit && b.edit == watched; });
     if (box == boxes_.end()) return TModalWindow::eventFilter(watched, event);
@@ -301,7 +350,23 @@ void TLaanetilbud::FillInputs(const OfferInputs& inputs) {
             box.check->setChecked(inputs.*std::get<bool OfferInputs::*>(box.info->member));
         }
     }
+    FitMonthlyChoice();
     EnableActions();
+}
+
+// Paying each term in three months is a choice only with 4 terms a year;
+// with any other number it is off and cannot be ticked.
+void TLaanetilbud::FitMonthlyChoice() {
+    auto* monthly = static_cast<QCheckBox*>(ControlOf(OfferField::PayMonthly));
+    const auto* terms = static_cast<const QLineEdit*>(ControlOf(OfferField::TermsPerYear));
+    const std::optional<long double> count =
+        offer::ReadOfferNumber(terms->text().toStdString(), offer::kWholeDecimals);
+    const bool quarterly = count == 4.0L;
+    if (!quarterly && monthly->isChecked()) {
+        const QSignalBlocker quiet(monthly);
+        monthly->setChecked(false);
+    }
+    monthly->setEnabled(quarterly);
 }
 
 void TLaanetilbud::ComputeIfChanged(const QWidget* current) {
@@ -309,8 +374,12 @@ void TLaanetilbud::ComputeIfChanged(const QWidget* current) {
 }
 
 void TLaanetilbud::Compute(const QWidget* current) {
+    // What the computation shows or hides moves the controls: the one with
+    // the focus is brought into view again once they have moved.
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == this)
+        scrolling_->BringIntoView(focus);
+    FitMonthlyChoice();
     computedState_ = InputState();
-    offer_.reset();
     OfferInputs inputs;
     inputs.kind = ui_->Bank->isChecked() ? offer::LoanKind::Bank : offer::LoanKind::Realkredit;
     const InputBox* unreadable = nullptr;
@@ -323,7 +392,8 @@ void TLaanetilbud::Compute(const QWidget* current) {
         }
     }
     if (unreadable) {
-        ShowRefusal(UnreadableLine(*unreadable->info), unreadable->edit, current);
+        ShowRefusal(UnreadableLine(*unreadable->info, unreadable->edit->text()), unreadable->edit,
+                    current);
         return;
     }
     const offer::OfferOutcome outcome = offer::ComputeOffer(inputs);
@@ -344,9 +414,11 @@ void TLaanetilbud::ShowOffer(const offer::Offer& offer) {
     offer_ = offer;
     const std::vector<offer::LabelValue> figures = offer::KeyFigureItems(offer);
     ui_->Problem->clear();
-    ui_->KeyFigures->setPlainText(Joined(offer::LabelValueLines(figures)));
-    ui_->TermTable->setPlainText(Joined(offer::TermTableLines(offer)));
-    ui_->YearTable->setPlainText(Joined(offer::YearTableLines(offer)));
+    ui_->Problem->hide();
+    ui_->KeyFigures->ShowLines(offer::LabelValueLines(figures));
+    ui_->TermTable->ShowLines(offer::TermTableLines(offer), offer::kTableHeadingLines);
+    ui_->YearTable->ShowLines(offer::YearTableLines(offer), offer::kTableHeadingLines);
+    MarkOutdated(false);
     EnableActions();
     QStringList told;
     for (const offer::LabelValue& item : figures)
@@ -354,22 +426,32 @@ void TLaanetilbud::ShowOffer(const offer::Offer& offer) {
     notice_->Tell(told.join(u'\n'));
 }
 
-// The refused value's line stands where the figures were; the focus stays
-// where it is, and a refused box that has it is selected for typing over.
+// The refused value's line stands above the last offer computed, which stays,
+// greyed, as the offer of the inputs before it; the focus stays where it is,
+// and a refused box that has it is selected for typing over.
 void TLaanetilbud::ShowRefusal(const std::string& message, QWidget* refused,
                                const QWidget* current) {
     const QString line = QString::fromStdString(message);
     ui_->Problem->setText(line);
-    ui_->KeyFigures->clear();
-    ui_->TermTable->clear();
-    ui_->YearTable->clear();
+    ui_->Problem->show();
+    MarkOutdated(offer_.has_value());
     EnableActions();
     notice_->Tell(line);
     if (auto* edit = qobject_cast<QLineEdit*>(refused); edit && edit == current) edit->selectAll();
 }
 
-// Copy, print and the chart need an offer; the tinglysning's amounts need the
-// tinglysning.
+bool TLaanetilbud::ShowsRefusal() const { return !ui_->Problem->text().isEmpty(); }
+
+void TLaanetilbud::MarkOutdated(bool outdated) {
+    for (ReportView* view : {ui_->KeyFigures, ui_->TermTable, ui_->YearTable})
+        view->SetOutdated(outdated);
+    ui_->FigureGroup->setTitle(outdated
+                                   ? QStringLiteral("Nøgletal for de sidst godkendte oplysninger")
+                                   : QStringLiteral("Nøgletal"));
+}
+
+// Copy, print and the chart need an offer, the last one computed while a
+// value is refused; the tinglysning's amounts need the tinglysning.
 void TLaanetilbud::EnableActions() {
     const bool shown = offer_.has_value();
     ui_->CopyButton->setEnabled(shown);
@@ -407,7 +489,8 @@ Report TLaanetilbud::OfferReport() const {
 }
 
 // A value typed but not yet accepted (a button's Alt key leaves the focus in
-// its box) is accepted first: the actions take what the boxes show.
+// its box) is accepted first: the actions take what the boxes show, or the
+// last offer computed when a value is refused.
 bool TLaanetilbud::AcceptPendingValue() {
     ComputeIfChanged(QApplication::focusWidget());
     return offer_.has_value();

@@ -16,6 +16,7 @@
 #include "ui/modal_window.h"
 #include "ui/offer_chart_series.h"
 
+class FormScrolling;
 class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
@@ -34,8 +35,10 @@ public:
 
     // The report as copied and printed: the inputs, the key figures and both tables.
     Report OfferReport() const;
-    // The offer last computed; nothing while a value is refused.
+    // The offer last computed; while a value is refused it stays shown,
+    // greyed, as the offer of the inputs before it.
     const std::optional<offer::Offer>& ShownOffer() const { return offer_; }
+    bool ShowsRefusal() const;
 
 signals:
     // "Graf": the offer's chart, with bidrag as a third part of each payment.
@@ -45,11 +48,17 @@ protected:
     void FormActivate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct InputBox;
 
     void FitViews();
+    void ArrangeColumns();
+    QWidget* ShownTable() const;
+    void TableChosen();
+    void FitMonthlyChoice();
+    void MarkOutdated(bool outdated);
     void BuildInputs();
     void ChainTabOrder();
     void ChooseKind(offer::LoanKind kind);
@@ -72,7 +81,9 @@ private:
     ReportActions& report_;
     std::unique_ptr<Ui::TLaanetilbud> ui_;
     ResultNotice* notice_;
+    FormScrolling* scrolling_ = nullptr;
     std::vector<InputBox> boxes_;
+    int tableWidth_ = 0;  // a whole table line with its scroll bar
     std::optional<offer::Offer> offer_;
     offer::OfferInputs computedInputs_;  // those of offer_
     // What the inputs were at the last computation: leaving a box unchanged

@@ -150,8 +150,15 @@ ChartLayout LayoutChart(const ChartSeries& series, double width, double height,
     // label touches the next.
     const ChartRanges ranges = RangesOf(series);
     const double spacing = line * 1.5;
-    layout.balance =
-        FittingAmountScale(ranges.balanceLow, ranges.balanceHigh, layout.plot.height, spacing);
+    // A balance that stays at its highest (the years without afdrag) would
+    // be drawn along the plot's top edge: it gets a twentieth of headroom.
+    const auto atHighest = std::count(series.balances.begin(), series.balances.end(),
+                                      ranges.balanceHigh) +
+                           (series.opening == ranges.balanceHigh ? 1 : 0);
+    const long double headroom =
+        atHighest > 1 ? (ranges.balanceHigh - ranges.balanceLow) / 20 : 0.0L;
+    layout.balance = FittingAmountScale(ranges.balanceLow, ranges.balanceHigh + headroom,
+                                        layout.plot.height, spacing);
     layout.parts =
         FittingAmountScale(ranges.partsLow, ranges.partsHigh, layout.plot.height, spacing);
 

@@ -1,5 +1,8 @@
 #include "engine/offer/offer_reader.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/numbers/readers.h"
 #include "engine/offer/dates.h"
 
@@ -23,6 +26,55 @@ std::string Cleaned(const std::string& text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// An amount as a Danish offer prints it, "3.000.000" or "3.000.000,00 kr.":
+// points that group thousands in threes, an optional decimal comma and an
+// optional "kr." or "kr". Only a text that means nothing else counts: two
+// points or more, or a point and a comma ("2.500" alone is 2.5, as typed).
+// The amount with a decimal point and no grouping, or nothing.
+std::optional<std::string> UngroupedDanishAmount(const std::string& text) {
+    std::string bare;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') continue;
+        if (text.compare(i, 2, "\xC2\xA0") == 0) {
+            ++i;
+            continue;
+        }
+        bare += text[i];
+    }
+    for (const char* unit : {"kr.", "kr"}) {
+        const std::string_view suffix(unit);
+        if (bare.size() > suffix.size() && bare.ends_with(suffix)) {
+            bare.resize(bare.size() - suffix.size());
+            break;
+        }
+    }
+    const std::size_t comma = bare.find(',');
+    const std::string whole = bare.substr(0, comma);
+    std::string amount;
+    std::size_t points = 0;
+    std::size_t groupLength = 0;
+    for (const char c : whole) {
+        if (c == '.') {
+            if (amount.empty() || (points > 0 && groupLength != 3) ||
+                (points == 0 && groupLength > 3))
+                return std::nullopt;
+            ++points;
+            groupLength = 0;
+        } else if (IsDigit(c)) {
+            amount += c;
+            ++groupLength;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (points == 0 || groupLength != 3) return std::nullopt;
+    if (comma == std::string::npos) return points >= 2 ? std::optional(amount) : std::nullopt;
+    const std::string decimals = bare.substr(comma + 1);
+    if (decimals.empty() || !std::all_of(decimals.begin(), decimals.end(), IsDigit))
+        return std::nullopt;
+    return amount + "." + decimals;
+}
+
 // A whole number of 1 to `most` digits at `pos`, which moves past it.
 std::optional<std::int32_t> ReadDigits(const std::string& text, std::size_t& pos,
                                        std::size_t most) {
@@ -36,10 +88,28 @@ std::optional<std::int32_t> ReadDigits(const std::string& text, std::size_t& pos
     return value;
 }
 
+// Day, month and four-digit year as a date is typed, real or not.
+std::optional<Date> ReadDateShape(const std::string& text) {
+    const std::string cleaned = Cleaned(text);
+    std::size_t pos = 0;
+    const auto day = ReadDigits(cleaned, pos, 2);
+    if (!day || pos >= cleaned.size()) return std::nullopt;
+    const char separator = cleaned[pos];
+    if (separator != '.' && separator != '-' && separator != '/') return std::nullopt;
+    ++pos;
+    const auto month = ReadDigits(cleaned, pos, 2);
+    if (!month || pos >= cleaned.size() || cleaned[pos] != separator) return std::nullopt;
+    ++pos;
+    const std::size_t yearStart = pos;
+    const auto year = ReadDigits(cleaned, pos, 4);
+    if (!year || pos - yearStart != 4 || pos != cleaned.size()) return std::nullopt;
+    return Date{*year, *month, *day};
+}
+
 }  // namespace
 
 std::optional<long double> ReadOfferNumber(const std::string& text, std::int32_t decimals) {
-    const std::string cleaned = Cleaned(text);
+    const std::string cleaned = UngroupedDanishAmount(text).value_or(Cleaned(text));
     bool digitSeen = false;
     std::int32_t pointAt = -1;
     for (std::size_t i = 0; i < cleaned.size(); ++i) {
@@ -60,22 +130,15 @@ std::optional<long double> ReadOfferNumber(const std::string& text, std::int32_t
 }
 
 std::optional<Date> ReadOfferDate(const std::string& text) {
-    const std::string cleaned = Cleaned(text);
-    std::size_t pos = 0;
-    const auto day = ReadDigits(cleaned, pos, 2);
-    if (!day || pos >= cleaned.size()) return std::nullopt;
-    const char separator = cleaned[pos];
-    if (separator != '.' && separator != '-' && separator != '/') return std::nullopt;
-    ++pos;
-    const auto month = ReadDigits(cleaned, pos, 2);
-    if (!month || pos >= cleaned.size() || cleaned[pos] != separator) return std::nullopt;
-    ++pos;
-    const std::size_t yearStart = pos;
-    const auto year = ReadDigits(cleaned, pos, 4);
-    if (!year || pos - yearStart != 4 || pos != cleaned.size()) return std::nullopt;
-    const Date date{*year, *month, *day};
-    if (!IsRealDate(date)) return std::nullopt;
+    const std::optional<Date> date = ReadDateShape(text);
+    if (!date || !IsRealDate(*date)) return std::nullopt;
     return date;
+}
+
+bool IsNoSuchDay(const std::string& text) {
+    const std::optional<Date> date = ReadDateShape(text);
+    return date && date->day >= 1 && date->day <= 31 && !IsRealDate(*date) &&
+           IsRealDate({date->year, date->month, 1});
 }
 
 }  // namespace offer

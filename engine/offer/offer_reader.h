@@ -1,6 +1,7 @@
 // The reader of a value typed into the loan offer's boxes: blanks are
 // dropped and a comma is a decimal point, so "2 000 000" and "98,5" read as
-// numbers; a sign, an exponent or more decimals than the box takes are refused.
+// numbers, and so does an amount pasted as an offer prints it, "3.000.000,00
+// kr."; a sign, an exponent or more decimals than the box takes are refused.
 #pragma once
 
 #include <cstdint>
@@ -18,13 +19,17 @@ inline constexpr std::int32_t kRateDecimals = 6;
 inline constexpr std::int32_t kWholeDecimals = 0;
 
 // The value of `text` when it is digits with at most one decimal point (or
-// comma) and at most `decimals` digits after it; nothing otherwise, and for
-// an empty text.
+// comma) and at most `decimals` digits after it, or an amount grouped with
+// points beyond doubt ("3.000.000", "2.000,50", either with "kr."); nothing
+// otherwise, and for an empty text.
 std::optional<long double> ReadOfferNumber(const std::string& text, std::int32_t decimals);
 
 // A typed date as day, month and four-digit year, separated by "." (as
 // DateText writes it), "-" or "/": "1.4.2027", "01-04-2027"; nothing unless
 // it is a real date in the years 1900 .. 2200.
 std::optional<Date> ReadOfferDate(const std::string& text);
+// True when `text` is written as a date but names a day its month lacks,
+// such as "31.02.2027".
+bool IsNoSuchDay(const std::string& text);
 
 }  // namespace offer

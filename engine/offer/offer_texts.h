@@ -25,6 +25,9 @@ std::string RateText(long double percent);
 // bidrag 3750.00. Restgæld 1983562.30."
 std::string TermFigures(const Term& term);
 
+// The heading lines above each table's rows.
+inline constexpr int kTableHeadingLines = 2;
+
 // "Pr. termin": two header lines, then one line per term with nr., dato,
 // rente, bidrag, afdrag, ydelse and restgæld.
 std::vector<std::string> TermTableLines(const Offer& offer);

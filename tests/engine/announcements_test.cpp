@@ -144,8 +144,38 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"TermRangeAndWholeNumbers", "Antal ydelser: 3..12 og 12 ydelser pr. år.",
                    "Antal ydelser 3..12 og 12 ydelser per år."},
         SpokenCase{"AbbreviationInsideAWord", "Spr. og fr.", "Spr. og fr."},
-        SpokenCase{"Target", "Beregner nu Afbetalingsbeløb", "Beregner nu Afbetalingsbeløb"}),
+        SpokenCase{"Target", "Beregner nu Afbetalingsbeløb", "Beregner nu Afbetalingsbeløb"},
+        SpokenCase{"DateEndingARefusal", "Første terminsdato: skriv en dato som 01.04.2027.",
+                   "Første terminsdato, skriv en dato som 1. april 2027"},
+        SpokenCase{"DateAsTyped", "31.02.2027 findes ikke.", "31. februar 2027 findes ikke."},
+        SpokenCase{"DayOfTheYear", "Restgæld 31/12: 1000.00 kr.",
+                   "Restgæld 31. december 1000,00 kr."},
+        SpokenCase{"NoDateInLongerFigures", "1.2.3 og 01.01.20271 og 1/13",
+                   "1,2,3 og 01,01,20271 og 1/13"}),
     [](const testing::TestParamInfo<SpokenCase>& info) { return std::string(info.param.name); });
+
+// A box's figures keep their length; a date keeps its points.
+TEST(SpokenFiguresOfABox, CommaForEachDecimalPointOnly) {
+    EXPECT_EQ(SpokenFigures("10000.02"), "10000,02");
+    EXPECT_EQ(SpokenFigures("3..12"), "3..12");
+    EXPECT_EQ(SpokenFigures("01.01.2027"), "01.01.2027");
+    EXPECT_EQ(SpokenFigures("1.5 og 01.01.2027."), "1,5 og 01.01.2027.");
+}
+
+// Two heading lines over right-aligned columns, as the loan offer's tables
+// have; the columns are 3, 12, 12, 12 and 11 characters wide.
+TEST(SpokenTableLines, EachValueAfterItsWholeHeading) {
+    const std::vector<std::string> headings{
+        std::string("Nr.") + "        Dato" + "       Rente" + "     Skatte-" + "   Restgæld",
+        std::string("   ") + "            " + "            " + "       værdi" + "      31/12",
+    };
+    const std::string line =
+        std::string(" 41") + "  01.01.2037" + "    20000.00" + "     5138.00" + " 1983562.30";
+    EXPECT_EQ(SpokenTableLine(headings, line),
+              "Nummer 41, Dato 1. januar 2037, Rente 20000,00, Skatteværdi 5138,00, "
+              "Restgæld 31. december 1983562,30");
+    EXPECT_EQ(SpokenTableLine({}, "  1  2.50"), "1, 2,50");
+}
 
 TEST(AnnouncementTexts, TheTargetIsNamedByItsCaption) {
     EXPECT_EQ(TargetAnnouncement(FIELD_PRINCIPAL), "Beregner nu Afbetalingsbeløb");

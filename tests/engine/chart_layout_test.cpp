@@ -188,6 +188,20 @@ TEST(ChartLayout, ScalesReachFromTheLowestToTheHighest) {
               (std::vector<std::string>{"Renter", "Afdrag", "Bidrag", "Sidste ydelse", "Saldo"}));
 }
 
+// A balance that stays at its highest for years (no afdrag) is drawn below
+// the plot's top edge; one that falls from the first payment keeps the scale
+// that ends at its opening.
+TEST(ChartLayout, HeadroomAboveABalanceThatStaysAtItsHighest) {
+    ChartSeries flat = Payments(12);
+    flat.balances.insert(flat.balances.begin(), 3, flat.opening);
+    for (auto& part : flat.parts) part.amounts.insert(part.amounts.begin(), 3, part.amounts[0]);
+    const ChartLayout withHeadroom = LayoutChart(flat, 700, 400, kFont);
+    EXPECT_GT(withHeadroom.BalanceY(flat.opening), withHeadroom.plot.top + 5);
+
+    const ChartLayout falling = LayoutChart(Payments(10), 700, 400, kFont);
+    EXPECT_EQ(falling.balance.high, 10000);
+}
+
 TEST(ChartLayout, WithoutPaymentsNothingIsPointedAt) {
     const ChartLayout layout = LayoutChart(ChartSeries{}, 700, 400, kFont);
     EXPECT_EQ(layout.count, 0);

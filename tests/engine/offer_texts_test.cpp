@@ -196,8 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NoDecimalsInAWholeBox", "30,5", 0, std::nullopt},
         ReadCase{"Exponent", "1e3", 2, std::nullopt}, ReadCase{"Plus", "+5", 2, std::nullopt},
         ReadCase{"MinusZero", "-0", 2, std::nullopt}, ReadCase{"Negative", "-5", 2, std::nullopt},
-        ReadCase{"GroupedWithPoints", "2.000.000", 2, std::nullopt},
-        ReadCase{"CommaAndPoint", "2.000,50", 2, std::nullopt},
+        ReadCase{"GroupedWithPoints", "3.000.000", 2, 3'000'000},
+        ReadCase{"AsAnOfferPrintsIt", "3.000.000,00 kr.", 2, 3'000'000},
+        ReadCase{"GroupedWithKr", " 1.234.567 kr", 2, 1'234'567},
+        ReadCase{"OnePointAndAComma", "2.000,50", 2, 2000.5L},
+        ReadCase{"OnePointAloneIsADecimalPoint", "2.500", 6, 2.5L},
+        ReadCase{"GroupsOfThreeOnly", "3.00.000", 2, std::nullopt},
+        ReadCase{"NoLeadingPointGroup", ".000.000", 2, std::nullopt},
+        ReadCase{"GroupedTooManyDecimals", "2.000,505", 2, std::nullopt},
+        ReadCase{"KrWithoutGrouping", "500 kr.", 2, std::nullopt},
         ReadCase{"Empty", "", 2, std::nullopt}, ReadCase{"BlanksOnly", "   ", 2, std::nullopt},
         ReadCase{"PointOnly", ",", 2, std::nullopt}, ReadCase{"Letters", "12kr", 2, std::nullopt},
         ReadCase{"Hexadecimal", "0x10", 2, std::nullopt},
@@ -233,5 +240,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, OfferDateReader,
                          [](const testing::TestParamInfo<DateReadCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A refused date is told apart when its month lacks the day.
+TEST(OfferDateReader, NoSuchDay) {
+    EXPECT_TRUE(offer::IsNoSuchDay("31.02.2027"));
+    EXPECT_TRUE(offer::IsNoSuchDay("29.2.2027"));
+    EXPECT_FALSE(offer::IsNoSuchDay("28.02.2027"));
+    EXPECT_FALSE(offer::IsNoSuchDay("1.13.2027"));
+    EXPECT_FALSE(offer::IsNoSuchDay("32.1.2027"));
+    EXPECT_FALSE(offer::IsNoSuchDay("0.1.2027"));
+    EXPECT_FALSE(offer::IsNoSuchDay("31.2.27"));
+}
 
 }  // namespace

@@ -10,6 +10,8 @@
       the role and the name of the control that has the keyboard focus.
   accessible.py PID text NAME
       the text of the shown edit box or text view named NAME.
+  accessible.py PID label TEXT
+      "shown" when a shown label says TEXT.
   accessible.py PID geometry NAME
       where the shown text view named NAME lies on the screen, as WxH+X+Y.
 
@@ -101,6 +103,17 @@ def text(pid, name):
     return None if control is None else Atspi.Text.get_text(control, 0, -1)
 
 
+def label(pid, text):
+    def wanted(node):
+        return (node.get_role() == Atspi.Role.LABEL and node.get_name() == text
+                and is_showing(node))
+
+    for window in shown_windows(pid):
+        if find(window, wanted) is not None:
+            return "shown"
+    return None
+
+
 def geometry(pid, name):
     control = text_control(pid, name)
     if control is None:
@@ -117,6 +130,8 @@ def main():
         answer = focused(pid)
     elif what == "text":
         answer = text(pid, sys.argv[3])
+    elif what == "label":
+        answer = label(pid, sys.argv[3])
     elif what == "geometry":
         answer = geometry(pid, sys.argv[3])
     else:

@@ -2,7 +2,9 @@
 # The real program under Xvfb, keys alone: Ctrl+L opens "Lånetilbud" before any
 # instalment loan, the first worked example is typed in with Enter and Tab, a
 # refused kurs shows its line and keeps the focus, Alt+K copies the offer
-# (read back with xclip as text and as HTML), and Esc closes the window.
+# (read back with xclip as text and as HTML), Tab alone goes round every
+# control, and Esc closes the window. XVFB_SCREEN sets the screen (1280 x 1024
+# unless told).
 # Usage: offer_test.sh PATH-TO-SOLVIRA
 set -uo pipefail
 source "$(dirname "$0")/xvfb_session.sh"
@@ -46,15 +48,35 @@ $html"
 grep -qF '<td align="right" sdval="25000.00" sdnum="1033;0;0.00" x:num="25000.00">25000.00</td>' \
     <<<"$html" || fail "the first term's ydelse is no number cell in the HTML copy"
 
-# A refused kurs: its line stands in the window, the focus stays in the box.
+# Tab alone from the key figures: the table shown, the four buttons, round
+# through the kind and every box back to the key figures.
+walk=()
+for step in $(seq 30); do
+    xdotool key Tab
+    sleep 0.15
+    walk+=("$(focused_control)")
+    [[ "${walk[-1]}" == *": Nøgletal" ]] && break
+done
+expected_walk="$(printf '%s\n' "Pr. termin" "Kopi til Klippebordet" "Udskriv" "Graf" "Luk" \
+    "Realkreditlån" "Hovedstol" "Kuponrente" "Løbetid" "Terminer pr. år" "Betaling pr. måned" "Kurs" \
+    "Kurtage" "Gebyrer" "Tinglysning" "Tinglysning, fast afgift" "Tinglysning, procent" "Bidragssats" \
+    "Bidragssats uden afdrag" "År uden afdrag" "Første terminsdato" "Skatteprocent" "Antal låntagere" \
+    "Nøgletal")"
+walked="$(printf '%s\n' "${walk[@]}" | sed 's/^[^:]*: //')"
+[[ "$walked" == "$expected_walk" ]] || fail "Tab went another way round the window:
+$(diff <(echo "$expected_walk") <(echo "$walked"))"
+
+# A refused kurs: its line stands in the window, the focus stays in the box,
+# and the last offer stays shown for the inputs before it.
 xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
     shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
 poll 50 is_focused "text: Kurs" || fail "Shift+Tab did not reach the kurs (focus: $(focused_control))"
-figures_shown() { figures=$(ask_accessible text "Nøgletal") && [[ -n "$figures" ]]; }
-figures_cleared() { figures=$(ask_accessible text "Nøgletal") && [[ -z "$figures" ]]; }
+figures_shown() { figures=$(ask_accessible text "Nøgletal") && [[ "$figures" == *Provenu* ]]; }
 figures_shown || fail "no key figures before the refusal"
 enter_fields 130
-poll 50 figures_cleared || fail "the key figures stay after a refused kurs: $figures"
+refusal_shown() { [[ "$(ask_accessible label "Kursen skal være fra 50 til 120.")" == shown ]]; }
+poll 50 refusal_shown || fail "no refusal line after the kurs 130"
+figures_shown || fail "the last offer's key figures went with the refused kurs: $figures"
 is_focused "text: Kurs" || fail "the refusal took the focus away (focus: $(focused_control))"
 
 xdotool key Escape

@@ -19,7 +19,8 @@ failed=()
 
 # step NAME EXPECTED ACTION...: runs ACTION and waits (at most 10 s) until
 # Orca has said, for each part of EXPECTED between "|", an utterance that
-# contains it ("=TEXT": that is the whole utterance).
+# contains it ("=TEXT": that is the whole utterance, "~REGEX": one that
+# matches the extended regular expression).
 step() {
     local name=$1 expected=$2 mark
     shift 2
@@ -42,6 +43,8 @@ said_all_since() {
     for part in "${parts[@]}"; do
         if [[ $part == =* ]]; then
             grep -qxF -- "${part#=}" <<<"$heard" || return 1
+        elif [[ $part == ~* ]]; then
+            grep -qE -- "${part#~}" <<<"$heard" || return 1
         else
             grep -qF -- "$part" <<<"$heard" || return 1
         fi
@@ -108,6 +111,22 @@ chart_of_a_loan() {
 step "the chart's pointed payment" "påmindelse Ydelse nummer 12" chart_of_a_loan
 step "the costs window's result" "påmindelse Samlet kreditbeløb 9500,02" press Escape ctrl+o 5 0 0 Return
 
+# The loan offer: its date box whole, a refused date, the key figures and a
+# table line with the decimal comma, the line with its columns' headings.
+date_of_the_offer() {
+    press Escape ctrl+l
+    poll 50 is_focused "text: Hovedstol" || fail "Ctrl+L opened no loan offer (focus: $(focused_control))"
+    press Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+    poll 30 is_focused "text: Første terminsdato" || fail "14 Tabs did not reach the date (focus: $(focused_control))"
+    enter_each 01.01.2027
+    press shift+Tab Tab
+}
+step "the offer's date whole" "Første terminsdato|01.01.2027" date_of_the_offer
+step "a refused date" "påmindelse Første terminsdato, 31. februar 2027 findes ikke" enter_each 31.02.2027
+step "the offer computed" "~påmindelse Kursværdi [0-9]+,00 kr" enter_each 01.01.2027
+step "a key figure" "Nøgletal|~Kursværdi: +[0-9]+,00 kr" press Tab Tab Tab
+step "a line of the term table" "~Nummer 1, Dato 1\. januar 2027, Rente [0-9]+,[0-9]{2}, Bidrag" press Tab Down Down
+
 echo "--- pronunciation of the solve (espeak-ng)"
 solve_text=$(spoken_lines 1 | grep -m1 -F 'Afbetalingsbeløb 10000') || true
 phonemes=$(espeak-ng -v da -q -x "$solve_text" 2>/dev/null | tr '\n' ' ')
@@ -115,4 +134,4 @@ echo "$phonemes"
 [[ $phonemes == *k,Vm\&:* ]] || failed+=("the decimal comma is not said as 'komma'")
 
 ((${#failed[@]} == 0)) || fail "not heard: $(printf "'%s' " "${failed[@]}")"
-echo "PASS: Orca says the solve, the failed solve, the row lookup, a box's value, the target, the table, the chart's payment and the costs"
+echo "PASS: Orca says the solve, the failed solve, the row lookup, a box's value, the target, the table, the chart's payment, the costs and the loan offer's date, refusal, key figures and table line"

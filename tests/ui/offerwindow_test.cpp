@@ -1,5 +1,6 @@
 // "Lånetilbud" driven as a user drives it: opened with Ctrl+L before any
 // instalment loan, filled in with keys alone, copied; problems go to a recorder.
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -13,16 +14,19 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QtTest>
 #include <memory>
 
+#include "engine/offer/offer_texts.h"
 #include "tests/support/fake_form.h"
 #include "tests/ui/modal_helpers.h"
 #include "ui/course_chart_view.h"
 #include "ui/program.h"
+#include "ui/report_view.h"
 
 class OfferWindowTest : public QObject {
     Q_OBJECT
@@ -37,6 +41,15 @@ private slots:
     void theKindFillsInItsDefaults();
     void copyGivesBothTablesAsCells();
     void fitsTheScreenAndScrollsToTheFocus();
+    void tabReachesEveryControlAndComesRound();
+    void aTableLetsTabAndShiftTabGo();
+    void f6GoesToTheShownTableAndBack();
+    void monthlyPaymentOnlyWithFourTerms_data();
+    void monthlyPaymentOnlyWithFourTerms();
+    void theTermTableKeepsItsPlace();
+    void theChosenKindFillsItsDefaultsAgain();
+    void aScreenReaderHearsCommasHeadingsAndWholeDates();
+    void aLabelAndItsValueAreSeenTogether();
     void chartGetsRenteBidragAndAfdragOfEachTerm();
 
 private:
@@ -188,10 +201,19 @@ void OfferWindowTest::refusalShowsItsLineAndKeepsTheFocus_data() {
                                                  "(løbetiden minus 1).";
     QTest::newRow("no such date") << "Første terminsdato"
                                   << "31.04.2027"
-                                  << "Første terminsdato: skriv en dato som 01.04.2027.";
+                                  << "Første terminsdato: 31.04.2027 findes ikke.";
+    QTest::newRow("not a date") << "Første terminsdato"
+                                << "1.4.27"
+                                << "Første terminsdato: skriv en dato som 01.04.2027.";
+    QTest::newRow("empty box") << "Kurs"
+                               << ""
+                               << "Kurs skal udfyldes.";
     QTest::newRow("pasted as typed is taken") << "Hovedstol"
                                               << " 1 500 000,50 "
                                               << "";
+    QTest::newRow("pasted as an offer prints it") << "Hovedstol"
+                                                  << "1.500.000,50 kr."
+                                                  << "";
 }
 
 void OfferWindowTest::refusalShowsItsLineAndKeepsTheFocus() {
@@ -210,13 +232,17 @@ void OfferWindowTest::refusalShowsItsLineAndKeepsTheFocus() {
         QCOMPARE(Focus(), edit);
         QCOMPARE(Problem(), problem);
         const auto& offer = program_->Laanetilbud->ShownOffer();
+        QVERIFY(offer);
         if (problem.isEmpty()) {
-            QVERIFY(offer);
             QCOMPARE(FigureValue(View("KeyFigures"), "Kursværdi"), QString("1477500.49 kr."));
         } else {
-            QVERIFY(!offer);  // nothing is computed from a refused value
-            QCOMPARE(View("KeyFigures"), QString());
-            QCOMPARE(View("TermTable"), QString());
+            // The last offer computed stays, greyed, for the inputs before the refused one.
+            QCOMPARE(FigureValue(View("KeyFigures"), "Provenu"),
+                     QString::fromStdString(offer::OereText(offer->figures.proceeds)) + " kr.");
+            QVERIFY(View("TermTable").split(u'\n').size() > 100);
+            for (const char* view : {"KeyFigures", "TermTable", "YearTable"})
+                QVERIFY(Window().findChild<ReportView*>(view)->Outdated());
+            QVERIFY(Window().findChild<QPushButton*>("CopyButton")->isEnabled());
             QCOMPARE(edit->selectedText(), pasted);
         }
         QTest::keyClick(edit, Qt::Key_Escape);
@@ -362,6 +388,233 @@ void OfferWindowTest::chartGetsRenteBidragAndAfdragOfEachTerm() {
         pointed.startsWith(QString::fromUtf8("Termin nr. 120, 01.10.2056: ydelse 36505.38 kr.")),
         qPrintable(pointed));
     QVERIFY(pointed.endsWith(QString::fromUtf8("Restgæld 0.00.")));
+}
+
+// Tab alone: every input, the key figures, the table shown, the four buttons,
+// and round to the kind; Shift+Tab the same way back.
+void OfferWindowTest::tabReachesEveryControlAndComesRound() {
+    QVERIFY(WithWindow([&] {
+        QStringList forward;
+        QWidget* start = Focus();
+        do {
+            QTest::keyClick(Focus(), Qt::Key_Tab);
+            forward << Focus()->objectName();
+        } while (Focus() != start && forward.size() < 40);
+        const QStringList expected{"Kuponrente",
+                                   "Løbetid",
+                                   "Terminer pr. år",
+                                   "Betaling pr. måned",
+                                   "Kurs",
+                                   "Kurtage",
+                                   "Gebyrer",
+                                   "Tinglysning",
+                                   "Tinglysning, fast afgift",
+                                   "Tinglysning, procent",
+                                   "Bidragssats",
+                                   "Bidragssats uden afdrag",
+                                   "År uden afdrag",
+                                   "Første terminsdato",
+                                   "Skatteprocent",
+                                   "Antal låntagere",
+                                   "KeyFigures",
+                                   "TermTable",
+                                   "CopyButton",
+                                   "PrintButton",
+                                   "ChartButton",
+                                   "CloseButton",
+                                   "Realkredit",
+                                   "Hovedstol"};
+        QCOMPARE(forward, expected);
+        QStringList backward;
+        do {
+            QTest::keyClick(Focus(), Qt::Key_Backtab);
+            backward.prepend(Focus()->objectName());
+        } while (Focus() != start && backward.size() < 40);
+        QCOMPARE(backward.mid(1) << "Hovedstol", expected);
+        // With the year table shown, Tab reaches it in the same place.
+        QTest::keyClick(Focus(), Qt::Key_P, Qt::AltModifier);
+        Window().findChild<QWidget*>("KeyFigures")->setFocus();
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(Focus()->objectName(), QString("YearTable"));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+}
+
+// A click into a table, then Tab and Shift+Tab leave it as from any control.
+void OfferWindowTest::aTableLetsTabAndShiftTabGo() {
+    QVERIFY(WithWindow([&] {
+        auto* table = Window().findChild<QPlainTextEdit*>("TermTable");
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+        QCOMPARE(Focus(), table);
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(Focus()->objectName(), QString("CopyButton"));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(20, 40));
+        QTest::keyClick(Focus(), Qt::Key_Backtab);
+        QCOMPARE(Focus()->objectName(), QString("KeyFigures"));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+}
+
+// F6 takes the keyboard from a box to the table shown and back, as in the form.
+void OfferWindowTest::f6GoesToTheShownTableAndBack() {
+    QVERIFY(WithWindow([&] {
+        QLineEdit* rate = Box("Kuponrente");
+        rate->setFocus();
+        QTest::keyClick(Focus(), Qt::Key_F6);
+        QCOMPARE(Focus()->objectName(), QString("TermTable"));
+        QTest::keyClick(Focus(), Qt::Key_Down);
+        QTest::keyClick(Focus(), Qt::Key_F6);
+        QCOMPARE(Focus(), rate);
+        QTest::keyClick(Focus(), Qt::Key_P, Qt::AltModifier);
+        QTest::keyClick(Focus(), Qt::Key_F6);
+        QCOMPARE(Focus()->objectName(), QString("YearTable"));
+        QTest::keyClick(Focus(), Qt::Key_T, Qt::AltModifier);  // the other table gets the keyboard
+        QCOMPARE(Focus()->objectName(), QString("TermTable"));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+}
+
+void OfferWindowTest::monthlyPaymentOnlyWithFourTerms_data() {
+    QTest::addColumn<QString>("terms");
+    QTest::addColumn<bool>("choice");
+    QTest::newRow("1") << "1" << false;
+    QTest::newRow("2") << "2" << false;
+    QTest::newRow("4") << "4" << true;
+    QTest::newRow("12") << "12" << false;
+}
+
+// On a realkreditlån, whose monthly payment is ticked, any number of terms
+// but 4 is computed, the choice off and out of reach.
+void OfferWindowTest::monthlyPaymentOnlyWithFourTerms() {
+    QFETCH(QString, terms);
+    QFETCH(bool, choice);
+    QVERIFY(WithWindow([&] {
+        QCheckBox* monthly = Check("Betaling pr. måned");
+        QVERIFY(monthly->isChecked());
+        QLineEdit* box = Box("Terminer pr. år");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, terms);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(Problem(), QString());
+        QCOMPARE(monthly->isEnabled(), choice);
+        QCOMPARE(monthly->isChecked(), choice);
+        QVERIFY(!program_->Laanetilbud->ShowsRefusal());
+        QVERIFY(Window().findChild<QPushButton*>("CopyButton")->isEnabled());
+        QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCOMPARE(Focus() == monthly, choice);
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+}
+
+// A computation keeps the term table at the line it showed, its caret too.
+void OfferWindowTest::theTermTableKeepsItsPlace() {
+    QVERIFY(WithWindow([&] {
+        auto* table = Window().findChild<QPlainTextEdit*>("TermTable");
+        table->setFocus();
+        for (int down = 0; down < 60; ++down) QTest::keyClick(table, Qt::Key_Down);
+        const int top = table->verticalScrollBar()->value();
+        const int caret = table->textCursor().blockNumber();
+        QVERIFY(top > 0);
+        QLineEdit* fees = Box("Gebyrer");
+        fees->setFocus();
+        fees->selectAll();
+        QTest::keyClicks(fees, "6000");
+        QTest::keyClick(fees, Qt::Key_Return);
+        QCOMPARE(Problem(), QString());
+        QCOMPARE(table->verticalScrollBar()->value(), top);
+        QCOMPARE(table->textCursor().blockNumber(), caret);
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+}
+
+// Alt+R on the chosen Realkreditlån fills in its defaults again.
+void OfferWindowTest::theChosenKindFillsItsDefaultsAgain() {
+    QVERIFY(WithWindow([&] {
+        QLineEdit* kurs = Box("Kurs");
+        kurs->setFocus();
+        kurs->selectAll();
+        QTest::keyClicks(kurs, "95");
+        QTest::keyClick(kurs, Qt::Key_Return);
+        QTest::keyClick(Focus(), Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(kurs->text(), QString("98.5"));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+}
+
+// The key figures and table lines are read with a decimal comma; a table
+// line with its columns' headings; a date box whole.
+void OfferWindowTest::aScreenReaderHearsCommasHeadingsAndWholeDates() {
+    QVERIFY(WithWindow([&] {
+        TypeTheFirstExample();
+        auto textOf = [](QWidget* widget) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            return accessible ? accessible->textInterface() : nullptr;
+        };
+        QAccessibleTextInterface* figures = textOf(Window().findChild<QWidget*>("KeyFigures"));
+        QVERIFY(figures);
+        const QString allFigures = figures->text(0, figures->characterCount());
+        QVERIFY(allFigures.contains(QRegularExpression("Provenu: +1931220,00 kr\\.")));
+        QVERIFY(!allFigures.contains(QRegularExpression("\\d\\.\\d")));
+
+        auto* table = Window().findChild<QPlainTextEdit*>("TermTable");
+        QAccessibleTextInterface* lines = textOf(table);
+        QVERIFY(lines);
+        const int thirdLine = table->document()->findBlockByNumber(2).position();
+        int start = 0, end = 0;
+        QCOMPARE(lines->textAtOffset(thirdLine + 3, QAccessible::LineBoundary, &start, &end),
+                 QString::fromUtf8("Nr. 1, Dato 1. januar 2027, Rente 20000,00, Bidrag 5000,00, "
+                                   "Afdrag 0,00, Ydelse før skat 25000,00, Restgæld 2000000,00")
+                     .replace("Nr. 1", "Nummer 1"));
+        QCOMPARE(start, thirdLine);
+
+        QLineEdit* date = Box("Første terminsdato");
+        QAccessibleTextInterface* box = textOf(date);
+        QVERIFY(box);
+        QCOMPARE(box->text(0, box->characterCount()), QString("01.01.2027"));
+        int runStart = -1, runEnd = -1;
+        box->attributes(0, &runStart, &runEnd);
+        QCOMPARE(runEnd - runStart, 10);
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+}
+
+// On any screen the window fits, each key figure's label and value are in
+// view together once the key figures are reached, and the refusal line wraps.
+void OfferWindowTest::aLabelAndItsValueAreSeenTogether() {
+    QVERIFY(WithWindow([&] {
+        auto* figures = Window().findChild<QPlainTextEdit*>("KeyFigures");
+        auto* scroll = Window().findChild<QScrollArea*>("Scroll");
+        QCoreApplication::processEvents();  // the window's layout settles
+        figures->setFocus(Qt::TabFocusReason);
+        const QFontMetrics metrics(figures->font());
+        int widest = 0;
+        for (const QString& line : figures->toPlainText().split(u'\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        QVERIFY2(figures->viewport()->width() >= widest,
+                 qPrintable(QString("%1 < %2").arg(figures->viewport()->width()).arg(widest)));
+        const QRect shown(figures->viewport()->mapTo(scroll->viewport(), QPoint(0, 0)),
+                          QSize(widest, figures->viewport()->height()));
+        QVERIFY2(scroll->viewport()->rect().contains(shown),
+                 qPrintable(QString("%1,%2 %3x%4 outside %5x%6")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(scroll->viewport()->width())
+                                .arg(scroll->viewport()->height())));
+
+        QLineEdit* kurs = Box("Kurs");
+        kurs->setFocus();
+        kurs->selectAll();
+        QTest::keyClicks(kurs, "130");
+        QTest::keyClick(kurs, Qt::Key_Return);
+        auto* problem = Window().findChild<QLabel*>("Problem");
+        QVERIFY(problem->wordWrap());
+        QVERIFY(problem->width() <= scroll->viewport()->width());
+        QVERIFY(problem->height() >= problem->heightForWidth(problem->width()));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
 }
 
 QTEST_MAIN(OfferWindowTest)
