@@ -152,9 +152,9 @@ ChartLayout LayoutChart(const ChartSeries& series, double width, double height,
     const double spacing = line * 1.5;
     // A balance that stays at its highest (the years without afdrag) would
     // be drawn along the plot's top edge: it gets a twentieth of headroom.
-    const auto atHighest = std::count(series.balances.begin(), series.balances.end(),
-                                      ranges.balanceHigh) +
-                           (series.opening == ranges.balanceHigh ? 1 : 0);
+    const auto atHighest =
+        std::count(series.balances.begin(), series.balances.end(), ranges.balanceHigh) +
+        (series.opening == ranges.balanceHigh ? 1 : 0);
     const long double headroom =
         atHighest > 1 ? (ranges.balanceHigh - ranges.balanceLow) / 20 : 0.0L;
     layout.balance = FittingAmountScale(ranges.balanceLow, ranges.balanceHigh + headroom,
