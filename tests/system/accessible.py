@@ -75,13 +75,20 @@ def button_centre(pid, name, window_width):
 
 
 def focused(pid):
+    # Qt 6.4 marks the current page tab focused whether it has the keyboard or
+    # not: a page tab counts only where nothing else is focused.
     def wanted(node):
+        return (node.get_state_set().contains(Atspi.StateType.FOCUSED)
+                and node.get_role() != Atspi.Role.PAGE_TAB)
+
+    def tab(node):
         return node.get_state_set().contains(Atspi.StateType.FOCUSED)
 
-    for window in shown_windows(pid):
-        control = find(window, wanted)
-        if control is not None:
-            return f"{control.get_role_name()}: {control.get_name()}"
+    for question in (wanted, tab):
+        for window in shown_windows(pid):
+            control = find(window, question)
+            if control is not None:
+                return f"{control.get_role_name()}: {control.get_name()}"
     return None
 
 
