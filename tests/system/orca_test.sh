@@ -122,7 +122,7 @@ date_of_the_offer() {
     press shift+Tab Tab
 }
 step "the offer's date whole" "Første terminsdato|01.01.2027" date_of_the_offer
-step "a refused date" "påmindelse Første terminsdato, 31. februar 2027 findes ikke" enter_each 31.02.2027
+step "a refused date" "påmindelse Første terminsdato 31. februar 2027 findes ikke" enter_each 31.02.2027
 step "the offer computed" "~påmindelse Kursværdi [0-9]+,00 kr" enter_each 01.01.2027
 step "a key figure" "Nøgletal|~Kursværdi: +[0-9]+,00 kr" press Tab Tab Tab
 step "a line of the term table" "~Nummer 1, Dato 1\. januar 2027, Rente [0-9]+,[0-9]{2}, Bidrag" press Tab Down Down
