@@ -59,9 +59,9 @@ Function ${un}CloseSolviraFirst
 FunctionEnd
 !macroend
 !insertmacro CLOSE_SOLVIRA_FIRST "" \
-    "Solvira kører. Luk Solvira, og vælg Prøv igen for at fortsætte installationen."
+    "Solvira kører, og installationen kan først fortsætte, når programmet er lukket. Luk Solvira, og prøv igen."
 !insertmacro CLOSE_SOLVIRA_FIRST "un." \
-    "Solvira kører. Luk Solvira, og vælg Prøv igen for at fortsætte afinstallationen."
+    "Solvira kører, og afinstallationen kan først fortsætte, når programmet er lukket. Luk Solvira, og prøv igen."
 
 Function .onInit
     Call CloseSolviraFirst
