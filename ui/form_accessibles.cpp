@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,6 +105,51 @@ public:
     }
 };
 
+// What a screen reader reads of a view: its lines, each figure with a
+// decimal comma; below heading lines, each line with its columns' headings
+// (SpokenTableLine), so longer than shown. Offsets map line by line, a column
+// beyond a spoken line's end to that end.
+class SpokenLines {
+public:
+    explicit SpokenLines(const QPlainTextEdit& view) {
+        const int headingLines = view.property(kHeadingLinesProperty).toInt();
+        std::vector<std::string> headings;
+        QStringList lines;
+        for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
+            const std::string shown = block.text().toStdString();
+            if (block.blockNumber() < headingLines) headings.push_back(shown);
+            starts_.push_back(static_cast<int>(text_.size()) + static_cast<int>(lines.size()));
+            const bool tableLine = headingLines > 0 && block.blockNumber() >= headingLines;
+            lines << QString::fromStdString(tableLine ? SpokenTableLine(headings, shown)
+                                                      : SpokenFigures(shown));
+            text_ += lines.back();
+        }
+        text_ = lines.join(u'\n');
+        for (const QString& line : lines) lengths_.push_back(static_cast<int>(line.size()));
+    }
+
+    const QString& Text() const { return text_; }
+    int FromShown(const QTextDocument& document, int offset) const {
+        const QTextBlock block = document.findBlock(offset);
+        if (!block.isValid() || block.blockNumber() >= static_cast<int>(starts_.size()))
+            return static_cast<int>(text_.size());
+        const int line = block.blockNumber();
+        return starts_[line] + std::min(offset - block.position(), lengths_[line]);
+    }
+    int ToShown(const QTextDocument& document, int offset) const {
+        const auto after = std::upper_bound(starts_.begin(), starts_.end(), offset);
+        const int line = std::max(static_cast<int>(after - starts_.begin()) - 1, 0);
+        const QTextBlock block = document.findBlockByNumber(line);
+        if (!block.isValid()) return document.characterCount() - 1;
+        return block.position() + std::clamp(offset - starts_[line], 0, block.length() - 1);
+    }
+
+private:
+    QString text_;
+    std::vector<int> starts_;
+    std::vector<int> lengths_;
+};
+
 // The table view as a screen reader reads it: read-only lines of figures with
 // decimal commas, the caret's line read as the arrow keys move it.
 class TableViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -110,7 +158,17 @@ public:
         : QAccessibleWidget(view, QAccessible::EditableText) {}
 
     QPlainTextEdit* View() const { return static_cast<QPlainTextEdit*>(widget()); }
-    QString Spoken() const { return SpokenFiguresOf(View()->toPlainText()); }
+    const QTextDocument& Document() const { return *View()->document(); }
+    // Made again only when the view's text has changed.
+    const SpokenLines& Spoken() const {
+        if (!spoken_ || revision_ != Document().revision()) {
+            spoken_ = std::make_unique<SpokenLines>(*View());
+            revision_ = Document().revision();
+        }
+        return *spoken_;
+    }
+    int FromShown(int offset) const { return Spoken().FromShown(Document(), offset); }
+    int ToShown(int offset) const { return Spoken().ToShown(Document(), offset); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -118,7 +176,7 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return Spoken();
+        if (t == QAccessible::Value) return Spoken().Text();
         return QAccessibleWidget::text(t);
     }
 
@@ -136,8 +194,8 @@ public:
         const QTextCursor caret = View()->textCursor();
         *start = *end = 0;
         if (index != 0 || !caret.hasSelection()) return;
-        *start = caret.selectionStart();
-        *end = caret.selectionEnd();
+        *start = FromShown(caret.selectionStart());
+        *end = FromShown(caret.selectionEnd());
     }
     int selectionCount() const override { return View()->textCursor().hasSelection() ? 1 : 0; }
     void addSelection(int start, int end) override { setSelection(0, start, end); }
@@ -150,44 +208,29 @@ public:
     void setSelection(int index, int start, int end) override {
         if (index != 0) return;
         QTextCursor caret = View()->textCursor();
-        caret.setPosition(start);
-        caret.setPosition(end, QTextCursor::KeepAnchor);
+        caret.setPosition(ToShown(start));
+        caret.setPosition(ToShown(end), QTextCursor::KeepAnchor);
         View()->setTextCursor(caret);
     }
-    int cursorPosition() const override { return View()->textCursor().position(); }
+    int cursorPosition() const override { return FromShown(View()->textCursor().position()); }
     void setCursorPosition(int position) override {
         QTextCursor caret = View()->textCursor();
-        caret.setPosition(position);
+        caret.setPosition(ToShown(position));
         View()->setTextCursor(caret);
     }
-    QString text(int start, int end) const override { return Spoken().mid(start, end - start); }
-    // A table line is heard with its columns' headings; its offsets stay
-    // those of the shown line.
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                         int* endOffset) const override {
-        const int headingLines = View()->property(kHeadingLinesProperty).toInt();
-        const QTextBlock line = View()->document()->findBlock(offset);
-        if (boundary != QAccessible::LineBoundary || headingLines <= 0 || !line.isValid() ||
-            line.blockNumber() < headingLines)
-            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
-        std::vector<std::string> headings;
-        for (QTextBlock block = View()->document()->begin();
-             block.isValid() && block.blockNumber() < headingLines; block = block.next())
-            headings.push_back(block.text().toStdString());
-        *startOffset = line.position();
-        *endOffset = line.position() + line.length();
-        if (!line.next().isValid()) --*endOffset;  // no line break after the last line
-        return QString::fromStdString(SpokenTableLine(headings, line.text().toStdString()));
+    QString text(int start, int end) const override {
+        return Spoken().Text().mid(start, end - start);
     }
-    int characterCount() const override { return static_cast<int>(View()->toPlainText().size()); }
+    int characterCount() const override { return static_cast<int>(Spoken().Text().size()); }
     QRect characterRect(int offset) const override {
         QTextCursor at(View()->document());
-        at.setPosition(offset);
+        at.setPosition(ToShown(offset));
         const QRect local = View()->cursorRect(at);
         return QRect(View()->viewport()->mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
-        return View()->cursorForPosition(View()->viewport()->mapFromGlobal(point)).position();
+        return FromShown(
+            View()->cursorForPosition(View()->viewport()->mapFromGlobal(point)).position());
     }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* startOffset, int* endOffset) const override {
@@ -195,6 +238,10 @@ public:
         *endOffset = characterCount();
         return QString();
     }
+
+private:
+    mutable std::unique_ptr<SpokenLines> spoken_;
+    mutable int revision_ = -1;
 };
 
 QAccessibleInterface* TableViewFactory(const QString& className, QObject* object) {

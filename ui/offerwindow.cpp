@@ -414,7 +414,6 @@ void TLaanetilbud::ShowOffer(const offer::Offer& offer) {
     offer_ = offer;
     const std::vector<offer::LabelValue> figures = offer::KeyFigureItems(offer);
     ui_->Problem->clear();
-    ui_->Problem->hide();
     ui_->KeyFigures->ShowLines(offer::LabelValueLines(figures));
     ui_->TermTable->ShowLines(offer::TermTableLines(offer), offer::kTableHeadingLines);
     ui_->YearTable->ShowLines(offer::YearTableLines(offer), offer::kTableHeadingLines);
@@ -423,7 +422,10 @@ void TLaanetilbud::ShowOffer(const offer::Offer& offer) {
     QStringList told;
     for (const offer::LabelValue& item : figures)
         told << QString::fromStdString(item.label + ": " + item.value);
-    notice_->Tell(told.join(u'\n'));
+    // One utterance of sentences: each figure ends in a full stop.
+    for (QString& figure : told)
+        if (!figure.endsWith(u'.')) figure += u'.';
+    notice_->Tell(told.join(u' '));
 }
 
 // The refused value's line stands above the last offer computed, which stays,
@@ -433,7 +435,6 @@ void TLaanetilbud::ShowRefusal(const std::string& message, QWidget* refused,
                                const QWidget* current) {
     const QString line = QString::fromStdString(message);
     ui_->Problem->setText(line);
-    ui_->Problem->show();
     MarkOutdated(offer_.has_value());
     EnableActions();
     notice_->Tell(line);

@@ -44,7 +44,7 @@ said_all_since() {
         if [[ $part == =* ]]; then
             grep -qxF -- "${part#=}" <<<"$heard" || return 1
         elif [[ $part == ~* ]]; then
-            grep -qE -- "${part#~}" <<<"$heard" || return 1
+            grep -qE -- "${part:1}" <<<"$heard" || return 1
         else
             grep -qF -- "$part" <<<"$heard" || return 1
         fi

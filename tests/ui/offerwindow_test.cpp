@@ -560,13 +560,16 @@ void OfferWindowTest::aScreenReaderHearsCommasHeadingsAndWholeDates() {
         auto* table = Window().findChild<QPlainTextEdit*>("TermTable");
         QAccessibleTextInterface* lines = textOf(table);
         QVERIFY(lines);
-        const int thirdLine = table->document()->findBlockByNumber(2).position();
+        // The caret on the first term's line: what a screen reader reads there.
+        table->setTextCursor(QTextCursor(table->document()->findBlockByNumber(2)));
+        const int caret = lines->cursorPosition();
         int start = 0, end = 0;
-        QCOMPARE(lines->textAtOffset(thirdLine + 3, QAccessible::LineBoundary, &start, &end),
-                 QString::fromUtf8("Nr. 1, Dato 1. januar 2027, Rente 20000,00, Bidrag 5000,00, "
-                                   "Afdrag 0,00, Ydelse før skat 25000,00, Restgæld 2000000,00")
-                     .replace("Nr. 1", "Nummer 1"));
-        QCOMPARE(start, thirdLine);
+        QCOMPARE(lines->textAtOffset(caret, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 QString::fromUtf8("Nummer 1, Dato 1. januar 2027, Rente 20000,00, Bidrag 5000,00, "
+                                   "Afdrag 0,00, Ydelse før skat 25000,00, Restgæld 2000000,00"));
+        QCOMPARE(start, caret);
+        QCOMPARE(lines->text(start, end).trimmed(),
+                 lines->textAtOffset(caret, QAccessible::LineBoundary, &start, &end).trimmed());
 
         QLineEdit* date = Box("Første terminsdato");
         QAccessibleTextInterface* box = textOf(date);
