@@ -10,17 +10,24 @@ namespace offer {
 
 namespace {
 
-// The text without blanks, no-break spaces included, and with a comma as a point.
-std::string Cleaned(const std::string& text) {
-    std::string cleaned;
+// The text without blanks, no-break spaces included.
+std::string WithoutBlanks(const std::string& text) {
+    std::string bare;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == ' ') continue;
         if (text.compare(i, 2, "\xC2\xA0") == 0) {
             ++i;
             continue;
         }
-        cleaned += text[i] == ',' ? '.' : text[i];
+        bare += text[i];
     }
+    return bare;
+}
+
+// The text without blanks and with a comma as a point.
+std::string Cleaned(const std::string& text) {
+    std::string cleaned = WithoutBlanks(text);
+    std::replace(cleaned.begin(), cleaned.end(), ',', '.');
     return cleaned;
 }
 
@@ -32,15 +39,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // points or more, or a point and a comma ("2.500" alone is 2.5, as typed).
 // The amount with a decimal point and no grouping, or nothing.
 std::optional<std::string> UngroupedDanishAmount(const std::string& text) {
-    std::string bare;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == ' ') continue;
-        if (text.compare(i, 2, "\xC2\xA0") == 0) {
-            ++i;
-            continue;
-        }
-        bare += text[i];
-    }
+    std::string bare = WithoutBlanks(text);
     for (const char* unit : {"kr.", "kr"}) {
         const std::string_view suffix(unit);
         if (bare.size() > suffix.size() && bare.ends_with(suffix)) {
