@@ -4,10 +4,6 @@ namespace {
 
 const std::string kBlank = " ";
 
-void AppendLines(LineList& lines, const LineList& more) {
-    lines.insert(lines.end(), more.begin(), more.end());
-}
-
 // A table under its title; a table without its two caption lines is left out.
 void AppendTitledTable(Report& report, const char* title, const LineList& table) {
     if (table.size() < 2) return;
@@ -23,9 +19,9 @@ Report BuildOfferReport(const OfferReportParts& parts) {
     LineList& lines = report.lines;
     lines.push_back(" Lånetilbud");
     lines.push_back(kBlank);
-    AppendLines(lines, parts.inputs);
+    AppendItems(report, parts.inputs);
     lines.push_back(kBlank);
-    AppendLines(lines, parts.keyFigures);
+    AppendItems(report, parts.keyFigures);
     lines.push_back(kBlank);
     lines.push_back(kBlank);
     AppendTitledTable(report, " Pr. termin", parts.termTable);

@@ -6,7 +6,9 @@
 #include "output/report.h"
 
 struct OfferReportParts {
-    LineList inputs;      // "Hovedstol (kr): 2000000", one line each
+    // One "label: value" line each, as offer::LabelValueLines writes them:
+    // "Hovedstol:   2000000.00 kr.".
+    LineList inputs;
     LineList keyFigures;  // as the window shows them
     LineList termTable;   // "Pr. termin": two caption lines, then a row per term
     LineList yearTable;   // "Pr. år": two caption lines, then a row per calendar year

@@ -39,16 +39,30 @@ void ResetPageCursor(PrintLayout& layout) {
     layout.CursorY = layout.TopMargin;
 }
 
+namespace {
+
+PageRun ChoosePagesOf(std::int32_t pageCount, bool allPages, std::int32_t fromPage,
+                      std::int32_t toPage) {
+    if (allPages) return {1, pageCount};
+    // Page 0 would hold the lines before the first one; there are none.
+    return {IntMax(fromPage, 1), IntMin(pageCount, toPage)};
+}
+
+bool LeftAtProposal(bool allPages, std::int32_t fromPage, std::int32_t toPage,
+                    std::int32_t proposedToPage) {
+    return !allPages && proposedToPage > 0 && fromPage == 1 && toPage == proposedToPage;
+}
+
+}  // namespace
+
 PageRun ChoosePages(const PrintLayout& layout, bool allPages, std::int32_t fromPage,
                     std::int32_t toPage) {
-    if (allPages) return {1, layout.PageCount};
-    // Page 0 would hold the lines before the first one; there are none.
-    return {IntMax(fromPage, 1), IntMin(layout.PageCount, toPage)};
+    return ChoosePagesOf(layout.PageCount, allPages, fromPage, toPage);
 }
 
 PageRun ChoosePagesAfterDialog(const PrintLayout& layout, bool allPages, std::int32_t fromPage,
                                std::int32_t toPage, std::int32_t proposedToPage) {
-    if (!allPages && proposedToPage > 0 && fromPage == 1 && toPage == proposedToPage)
+    if (LeftAtProposal(allPages, fromPage, toPage, proposedToPage))
         return {1, DefaultToPage(layout.LineCount, layout.LinesPerPage)};
     return ChoosePages(layout, allPages, fromPage, toPage);
 }
@@ -81,4 +95,59 @@ std::vector<std::vector<std::int32_t>> SheetPlan(PrintLayout layout, const PageR
         [&](std::int32_t index, std::int32_t, std::int32_t) { sheets.back().push_back(index); },
         [&] { sheets.emplace_back(); });
     return sheets;
+}
+
+FramedPages PlanFramedPages(const std::vector<bool>& blank,
+                            const std::vector<RunningHeading>& headings,
+                            std::int32_t linesPerPage) {
+    constexpr std::int32_t kFooterPlaces = 2;  // a blank place, then the footer
+    FramedPages framed;
+    std::int32_t places = IntMax(linesPerPage, 1);
+    if (places > kFooterPlaces) {
+        places -= kFooterPlaces;
+        framed.footerPlace = linesPerPage - 1;
+    }
+    const auto lineCount = static_cast<std::int32_t>(blank.size());
+    const auto captionCount = [](const RunningHeading& h) { return h.firstLine - h.captions; };
+    const auto tableAt = [&](std::int32_t captions) {
+        return std::find_if(headings.begin(), headings.end(), [&](const RunningHeading& h) {
+            return h.captions == captions && h.firstLine < h.endLine;
+        });
+    };
+
+    std::int32_t next = 0;
+    for (;;) {
+        while (next < lineCount && blank[next]) ++next;
+        if (next == lineCount) break;
+        std::vector<std::int32_t>& page = framed.pages.emplace_back();
+        for (const RunningHeading& h : headings) {
+            if (h.firstLine <= next && next < h.endLine && captionCount(h) < places) {
+                for (std::int32_t line = h.captions; line < h.firstLine; ++line)
+                    page.push_back(line);
+            }
+        }
+        while (next < lineCount) {
+            const auto room = places - static_cast<std::int32_t>(page.size());
+            if (room == 0) break;
+            // Captions without their first row below them wait for the next page.
+            const auto table = tableAt(next);
+            if (table != headings.end() && !page.empty() && captionCount(*table) >= room) break;
+            page.push_back(next++);
+        }
+    }
+    return framed;
+}
+
+std::string PageFooter(std::int32_t page, std::int32_t pageCount, const std::string& date,
+                       std::size_t width) {
+    const std::string side = "Side " + std::to_string(page) + " af " + std::to_string(pageCount);
+    constexpr std::size_t kLeastGap = 2;
+    const std::size_t used = date.size() + side.size();
+    return date + std::string(width >= used + kLeastGap ? width - used : kLeastGap, ' ') + side;
+}
+
+PageRun ChooseFramedPages(std::int32_t pageCount, bool allPages, std::int32_t fromPage,
+                          std::int32_t toPage, std::int32_t proposedToPage) {
+    if (LeftAtProposal(allPages, fromPage, toPage, proposedToPage)) return {1, pageCount};
+    return ChoosePagesOf(pageCount, allPages, fromPage, toPage);
 }

@@ -3,8 +3,10 @@
 // here draws.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 std::int32_t IntMax(std::int32_t a, std::int32_t b);
@@ -74,3 +76,42 @@ void LayOutPages(
 
 // The line indexes that LayOutPages puts on each sheet, in order.
 std::vector<std::vector<std::int32_t>> SheetPlan(PrintLayout layout, const PageRun& run);
+
+// A table whose caption lines stand again at the top of every page it
+// continues on: its captions are the lines from `captions` up to `firstLine`,
+// its rows those from `firstLine` up to (not including) `endLine`.
+struct RunningHeading {
+    std::int32_t captions = 0;
+    std::int32_t firstLine = 0;
+    std::int32_t endLine = 0;
+};
+
+// The pages of a framed printout: each page ends in a footer below a blank
+// line place, and each table continued from an earlier page starts again with
+// its caption lines.
+struct FramedPages {
+    // The report lines of each page, one per line place from the top.
+    std::vector<std::vector<std::int32_t>> pages;
+    // The line place of every page's footer; -1 where a page is too short to
+    // hold a footer beside a line of the report, and has none.
+    std::int32_t footerPlace = -1;
+};
+
+// Lays out the report lines (`blank` tells for each whether it is blank) on
+// pages of linesPerPage line places. A page never begins with a blank line, so
+// the blank lines that close the report make no page of their own. A table's
+// captions are never the last lines of a page: they move to the next page with
+// the first row, unless they would stand alone there too. Captions are repeated
+// only where they leave room for a row beneath them.
+FramedPages PlanFramedPages(const std::vector<bool>& blank,
+                            const std::vector<RunningHeading>& headings, std::int32_t linesPerPage);
+
+// The footer of a page: the date at the left and "Side 2 af 4" ending at
+// character `width`, or two blanks after the date where that is too narrow.
+std::string PageFooter(std::int32_t page, std::int32_t pageCount, const std::string& date,
+                       std::size_t width);
+
+// ChoosePagesAfterDialog for a framed printout of pageCount pages, which has no
+// page of closing blank lines: a range left at the proposal prints them all.
+PageRun ChooseFramedPages(std::int32_t pageCount, bool allPages, std::int32_t fromPage,
+                          std::int32_t toPage, std::int32_t proposedToPage);

@@ -1,11 +1,16 @@
 // Printing the report: the print dialog with all pages or a page range, then
 // one report line per printed line in the given font, made smaller where the
-// widest line would not fit between the margins.
+// widest line would not fit between the margins. The reports of the windows
+// beside the instalment form are printed framed: each page ends in the date
+// and "Side n af N", and a table continued from an earlier page starts again
+// with its captions.
 #pragma once
 
 #include "engine/instalment/calculator.h"
 #include "output/page_layout.h"
+#include "output/report.h"
 
+class QDate;
 class QFont;
 class QPrinter;
 class QWidget;
@@ -27,6 +32,14 @@ PrintResult PrintReportLines(QPrinter& printer, QWidget* dialogParent, const Lin
 // that cannot be written, a printer that has gone).
 PrintResult PrintReportPages(QPrinter& printer, const LineList& reportLines, const QFont& font,
                              std::int32_t proposedToPage = 0);
+
+// PrintReportLines and PrintReportPages for a framed report (PlanFramedPages,
+// PageFooter), dated `date`. The dialog proposes all its pages, and the page
+// count N of "Side n af N" is that of the whole report on the paper printed on.
+PrintResult PrintFramedReport(QPrinter& printer, QWidget* dialogParent, const Report& report,
+                              const QFont& font, const QDate& date);
+PrintResult PrintFramedPages(QPrinter& printer, const Report& report, const QFont& font,
+                             const QDate& date, std::int32_t proposedToPage = 0);
 
 // The printer font for the screen font: the same font at its point size. A
 // font set in pixels is taken at 96 pixels an inch (13 pixels give 10 points).

@@ -143,3 +143,14 @@ void AppendTable(Report& report, const std::string& caption1, const std::string&
     lines.push_back(kBlank);
     report.tables.push_back(std::move(table));
 }
+
+void AppendItems(Report& report, const LineList& itemLines) {
+    for (const std::string& line : itemLines) {
+        if (const std::size_t colon = line.find(": "); colon != std::string::npos) {
+            const std::size_t value = line.find_first_not_of(' ', colon + 1);
+            report.items.push_back({report.lines.size(), line.substr(0, colon),
+                                    value == std::string::npos ? "" : line.substr(value)});
+        }
+        report.lines.push_back(line);
+    }
+}

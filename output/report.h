@@ -25,17 +25,33 @@ struct ReportTable {
     std::vector<std::vector<std::string>> fields;
 };
 
+// A line of a label and its value, "Provenu:      1931220.00 kr.", as the
+// loan offer lists its inputs and key figures.
+struct ReportItem {
+    std::size_t line = 0;
+    std::string label;  // "Provenu"
+    std::string value;  // "1931220.00 kr.", as the line shows it
+};
+
 struct Report {
     LineList lines;
     // In the order of the lines; the instalment report has one table, or none
     // when the table view shows nothing.
     std::vector<ReportTable> tables;
+    // In the order of the lines; the instalment report has none. Initialised
+    // here, so that a report may still be written as {lines, tables}.
+    std::vector<ReportItem> items = {};
 };
 
 // Appends the two caption lines and the table's lines to the report, then two
 // blank lines, and records where the table stands and its fields.
 void AppendTable(Report& report, const std::string& caption1, const std::string& caption2,
                  const LineList& tableLines);
+
+// Appends lines of the form "label: value", each recorded as an item: the
+// label up to the first colon followed by a blank, the value after the blanks
+// that follow it. A line without such a colon is appended as text.
+void AppendItems(Report& report, const LineList& itemLines);
 
 Report BuildReportLines(const Calculator& calc, const std::string& heading,
                         const LineList& tableView);

@@ -15,22 +15,34 @@ void ReportActions::Build() {
     calc_.ReportLines = report_.lines;
 }
 
-void ReportActions::Print() { PrintLines(report_.lines, parts_.DialogOwner()); }
+void ReportActions::Print() {
+    QWidget& owner = parts_.DialogOwner();
+    PrintWith(
+        [&](QPrinter& printer, const QFont& font) {
+            return PrintReportLines(printer, &owner, report_.lines, font);
+        },
+        owner);
+}
 
 void ReportActions::Copy() { CopyOther(report_); }
 
 void ReportActions::PrintOther(const Report& report, QWidget& owner) {
-    PrintLines(report.lines, owner);
+    PrintWith(
+        [&](QPrinter& printer, const QFont& font) {
+            return PrintFramedReport(printer, &owner, report, font, today_());
+        },
+        owner);
 }
 
 void ReportActions::CopyOther(const Report& report) {
     CopyReportToClipboard(parts_.HiddenMemo(), report);
 }
 
-void ReportActions::PrintLines(const LineList& lines, QWidget& owner) {
+void ReportActions::SetToday(std::function<QDate()> today) { today_ = std::move(today); }
+
+void ReportActions::PrintWith(const PrintJob& job, QWidget& owner) {
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (PrintReportLines(*printer_, &owner, lines, parts_.HiddenMemo().font()) ==
-        PrintResult::PrinterFailed) {
+    if (job(*printer_, parts_.HiddenMemo().font()) == PrintResult::PrinterFailed) {
         calc_.ShowProblem("Udskrivningen kunne ikke startes");
     }
     owner.activateWindow();  // back from the print dialog, also where no window manager does it

@@ -3,15 +3,20 @@
 // before the windows and handed to them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+
+#include <QDate>
 
 #include "engine/instalment/calculator.h"
 #include "output/report.h"
 
+class QFont;
 class QPrinter;
 class QTextEdit;
 class QWidget;
+enum class PrintResult;
 
 // What the report actions take from the windows.
 class ReportParts {
@@ -43,13 +48,18 @@ public:
     void Copy();
 
     // The same two for a report of another window (the loan offer): printed
-    // on the same printer with its dialog over `owner`, which is activated
-    // after it; copied as the instalment report is.
+    // framed (PrintFramedReport, dated today) on the same printer with its
+    // dialog over `owner`, which is activated after it; copied as the
+    // instalment report is.
     void PrintOther(const Report& report, QWidget& owner);
     void CopyOther(const Report& report);
 
+    // Where PrintOther takes today's date from; tests fix it.
+    void SetToday(std::function<QDate()> today);
+
 private:
-    void PrintLines(const LineList& lines, QWidget& owner);
+    using PrintJob = std::function<PrintResult(QPrinter&, const QFont&)>;
+    void PrintWith(const PrintJob& job, QWidget& owner);
 
     Calculator& calc_;
     ReportParts& parts_;
@@ -58,4 +68,5 @@ private:
     // and asks the print system for its printers. It keeps what the user chose
     // in the dialog for the next print.
     std::unique_ptr<QPrinter> printer_;
+    std::function<QDate()> today_ = &QDate::currentDate;
 };

@@ -1,5 +1,6 @@
 // The clipboard copy of the report: exact plain text, and an HTML form whose
-// schedule is a real table and whose user texts are escaped.
+// schedule is a real table and whose user texts are escaped; the loan offer's
+// inputs and key figures as label, value and unit cells, its dates as dates.
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
@@ -13,6 +14,7 @@
 #include "engine/instalment/calculator.h"
 #include "output/clipboard.h"
 #include "output/clipboard_content.h"
+#include "output/offer_report.h"
 #include "output/report.h"
 
 namespace {
@@ -60,7 +62,21 @@ QStringList RowTexts(QTextTable* table, int row) {
     return cells;
 }
 
+// A loan offer's report in small: two inputs, a key figure and a term table
+// of one row, laid out as the window's texts are.
+OfferReportParts SmallOffer() {
+    return {
+        {"Lånetype:                  Realkreditlån", "Hovedstol:            2000000.00 kr.",
+         "Første terminsdato:           01.01.2027"},
+        {"ÅOP: 5.31 %"},
+        {"  Nr.        Dato         Rente", "", "    1  01.01.2027      20000.00"},
+        {},
+    };
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(ValueCells::Kind)
 
 class ClipboardTest : public QObject {
     Q_OBJECT
@@ -74,6 +90,11 @@ private slots:
     void numberCellsCarryTheirValue();
     void userTextsAreEscaped();
     void copyPutsTextAndHtmlOnTheClipboard();
+    void wholeHtmlOfASmallOffer();
+    void valueSplitIntoCells_data();
+    void valueSplitIntoCells();
+    void dateCellsCarryTheirSerial_data();
+    void dateCellsCarryTheirSerial();
 };
 
 void ClipboardTest::textIsABlankLineThenTheReport() {
@@ -232,6 +253,138 @@ void ClipboardTest::copyPutsTextAndHtmlOnTheClipboard() {
     CopyReportToClipboard(vehicle, Report{{"x"}, {}});
     QCOMPARE(QGuiApplication::clipboard()->text(), " \nx");
     QCOMPARE(vehicle.toPlainText(), " \nx");
+}
+
+// Byte for byte: the lines outside the tables as text, each run of items as
+// a table of label, value and unit, and each date as a date.
+void ClipboardTest::wholeHtmlOfASmallOffer() {
+    // Several tables share a spreadsheet's columns: each has the same widths.
+    const QString table =
+        "<table style=\"font-family:'Courier New',monospace;border-collapse:collapse\" "
+        "cellpadding=\"4\">\n<col width=\"160\"><col width=\"160\"><col width=\"160\">\n";
+    const QString pre = "<pre style=\"font-family:'Courier New',monospace\">";
+    const QString date =
+        "<td align=\"right\" sdval=\"46388\" sdnum=\"1033;0;MM/DD/YYYY\" x:num=\"46388\" "
+        "style=\"mso-number-format:'dd\\.mm\\.yyyy'\">01.01.2027</td>";
+    const QString expected =
+        "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><meta "
+        "charset=\"utf-8\"></head><body>\n" +
+        pre + " Lånetilbud\n </pre>\n" + table +
+        "<tr><td>Lånetype</td><td>Realkreditlån</td><td></td></tr>\n"
+        "<tr><td>Hovedstol</td><td align=\"right\" sdval=\"2000000.00\" sdnum=\"1033;0;0.00\" "
+        "x:num=\"2000000.00\">2000000.00</td><td>kr.</td></tr>\n"
+        "<tr><td>Første terminsdato</td>" +
+        date + "<td></td></tr>\n</table>\n" + pre + " </pre>\n" + table +
+        "<tr><td>ÅOP</td><td align=\"right\" sdval=\"5.31\" sdnum=\"1033;0;0.00\" "
+        "x:num=\"5.31\">5.31</td><td>%</td></tr>\n</table>\n" +
+        pre + " \n \n Pr. termin\n </pre>\n" + table +
+        "<tr><th>Nr.</th><th>Dato</th><th>Rente</th></tr>\n"
+        "<tr><td align=\"right\" sdval=\"1\" sdnum=\"1033;0;0\" x:num=\"1\">1</td>" +
+        date +
+        "<td align=\"right\" sdval=\"20000.00\" sdnum=\"1033;0;0.00\" "
+        "x:num=\"20000.00\">20000.00</td></tr>\n"
+        "</table>\n</body></html>\n";
+    const Report report = BuildOfferReport(SmallOffer());
+    QCOMPARE(ClipboardHtml(report), expected);
+    // The plain text keeps the lines as they are.
+    QVERIFY(QString::fromStdString(ClipboardText(report.lines))
+                .contains("\nHovedstol:            2000000.00 kr.\nFørste terminsdato:"));
+}
+
+void ClipboardTest::valueSplitIntoCells_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ValueCells::Kind>("kind");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("unit");
+    using K = ValueCells::Kind;
+
+    QTest::newRow("amount") << "2877274.00 kr." << K::Number << "2877274.00"
+                            << "kr.";
+    QTest::newRow("negative amount") << "-0.50 kr." << K::Number << "-0.50"
+                                     << "kr.";
+    QTest::newRow("percentage") << "5.31 %" << K::Number << "5.31"
+                                << "%";
+    QTest::newRow("yearly rate") << "4 % om året" << K::Number << "4"
+                                 << "% om året";
+    QTest::newRow("share of another figure") << "0.15 % af kursværdien" << K::Number << "0.15"
+                                             << "% af kursværdien";
+    QTest::newRow("years") << "30 år" << K::Number << "30"
+                           << "år";
+    QTest::newRow("bare number") << "98.5" << K::Number << "98.5"
+                                 << "";
+    QTest::newRow("date") << "01.01.2027" << K::Date << "01.01.2027"
+                          << "";
+    QTest::newRow("no such date") << "31.02.2027" << K::Text << "31.02.2027"
+                                  << "";
+    QTest::newRow("word") << "Realkreditlån" << K::Text << "Realkreditlån"
+                          << "";
+    QTest::newRow("words") << "pr. måned" << K::Text << "pr. måned"
+                           << "";
+    QTest::newRow("none") << "ingen" << K::Text << "ingen"
+                          << "";
+    QTest::newRow("two figures") << "1825.00 kr. + 1.45 % af hovedstolen" << K::Text
+                                 << "1825.00 kr. + 1.45 % af hovedstolen"
+                                 << "";
+    QTest::newRow("a figure within words")
+        << "for stor til at vises (over 1000000000000 %)" << K::Text
+        << "for stor til at vises (over 1000000000000 %)"
+        << "";
+    QTest::newRow("decimal comma") << "1,5 %" << K::Text << "1,5 %"
+                                   << "";
+    QTest::newRow("exponent") << "1e5 kr." << K::Text << "1e5 kr."
+                              << "";
+    QTest::newRow("point without decimals") << "5. kr." << K::Text << "5. kr."
+                                            << "";
+    QTest::newRow("blank before the number") << " 5 kr." << K::Text << " 5 kr."
+                                             << "";
+    QTest::newRow("blank without a unit") << "5 " << K::Text << "5 "
+                                          << "";
+    QTest::newRow("empty") << "" << K::Text << ""
+                           << "";
+}
+
+void ClipboardTest::valueSplitIntoCells() {
+    QFETCH(QString, text);
+    QFETCH(ValueCells::Kind, kind);
+    QFETCH(QString, value);
+    QFETCH(QString, unit);
+    const ValueCells cells = SplitValue(text);
+    QCOMPARE(cells.kind, kind);
+    QCOMPARE(cells.value, value);
+    QCOMPARE(cells.unit, unit);
+}
+
+// A date's serial counts the days since 30 December 1899; Excel's are one off
+// before 1 March 1900, so such a date stays text, as does a text that is no date.
+void ClipboardTest::dateCellsCarryTheirSerial_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("serial");
+    QTest::newRow("first term") << "01.01.2027"
+                                << "46388";
+    QTest::newRow("leap day") << "29.02.2028"
+                              << "46812";
+    QTest::newRow("first day Excel counts alike") << "01.03.1900"
+                                                  << "61";
+    QTest::newRow("last day Excel counts otherwise") << "28.02.1900"
+                                                     << "";
+    QTest::newRow("no such date") << "30.02.2027"
+                                  << "";
+    QTest::newRow("day without its zero") << "1.01.2027"
+                                          << "";
+}
+
+void ClipboardTest::dateCellsCarryTheirSerial() {
+    QFETCH(QString, date);
+    QFETCH(QString, serial);
+    OfferReportParts parts = SmallOffer();
+    parts.termTable.back() = "    1  " + date.toStdString() + "      20000.00";
+    const QString html = ClipboardHtml(BuildOfferReport(parts));
+    const QString cell =
+        serial.isEmpty()
+            ? "<td align=\"right\">" + date + "</td>"
+            : "<td align=\"right\" sdval=\"" + serial + "\" sdnum=\"1033;0;MM/DD/YYYY\" x:num=\"" +
+                  serial + "\" style=\"mso-number-format:'dd\\.mm\\.yyyy'\">" + date + "</td>";
+    QVERIFY2(html.contains("x:num=\"1\">1</td>" + cell), qPrintable(html));
 }
 
 QTEST_MAIN(ClipboardTest)

@@ -1,6 +1,7 @@
 // The page arithmetic of printing: lines per page, page count, the proposed
 // range, the pages chosen before and after the dialog, the font size that
-// fits the width and which line lands on which sheet.
+// fits the width and which line lands on which sheet; for a framed printout,
+// the pages with their repeated captions and the footer.
 #include <QTest>
 
 #include "output/page_layout.h"
@@ -21,6 +22,31 @@ std::vector<std::int32_t> Indexes(std::int32_t first, std::int32_t end) {
     return indexes;
 }
 
+// A report drawn as one character a line: 't' text, ' ' a blank line, 'C' a
+// caption line and 'r' a row of the table under the captions before it.
+struct SketchedReport {
+    std::vector<bool> blank;
+    std::vector<RunningHeading> headings;
+};
+
+SketchedReport Sketched(const QString& sketch) {
+    SketchedReport report;
+    for (qsizetype i = 0; i < sketch.size(); ++i) {
+        const auto line = static_cast<std::int32_t>(i);
+        const QChar kind = sketch[i];
+        report.blank.push_back(kind == u' ');
+        if (kind == u'C' && (i == 0 || sketch[i - 1] != u'C')) {
+            report.headings.push_back({line, line + 1, line + 1});
+        } else if (!report.headings.empty() && report.headings.back().endLine == line &&
+                   kind != u't') {
+            RunningHeading& table = report.headings.back();
+            if (kind == u'C') table.firstLine = line + 1;
+            table.endLine = line + 1;
+        }
+    }
+    return report;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(PageRun)
@@ -39,6 +65,12 @@ private slots:
     void fittingPointSize_data();
     void fittingPointSize();
     void linesAreDrawnDownTheMarginsPageByPage();
+    void framedPages_data();
+    void framedPages();
+    void pageFooter_data();
+    void pageFooter();
+    void framedPagesAfterTheDialog_data();
+    void framedPagesAfterTheDialog();
 };
 
 void PageLayoutTest::measures() {
@@ -220,6 +252,104 @@ void PageLayoutTest::linesAreDrawnDownTheMarginsPageByPage() {
     // The last page is filled with empty places, then the cursor starts over.
     QCOMPARE(layout.LineOnPage, 0);
     QCOMPARE(layout.CursorY, 100);
+}
+
+void PageLayoutTest::framedPages_data() {
+    QTest::addColumn<QString>("sketch");
+    QTest::addColumn<int>("linesPerPage");
+    QTest::addColumn<Sheets>("pages");
+    QTest::addColumn<int>("footerPlace");
+
+    // Six places a page: four lines, a blank place and the footer.
+    QTest::newRow("no table: four lines a page")
+        << "tttttt" << 6 << Sheets{{0, 1, 2, 3}, {4, 5}} << 5;
+    QTest::newRow("a table continued: its captions head every page")
+        << "tCCrrrrr" << 6 << Sheets{{0, 1, 2, 3}, {1, 2, 4, 5}, {1, 2, 6, 7}} << 5;
+    QTest::newRow("captions that would end a page move with the first row")
+        << "ttCCrrr" << 6 << Sheets{{0, 1}, {2, 3, 4, 5}, {2, 3, 6}} << 5;
+    QTest::newRow("a page never begins with a blank line")
+        << "tttt tt" << 6 << Sheets{{0, 1, 2, 3}, {5, 6}} << 5;
+    QTest::newRow("closing blank lines make no page") << "tttt  " << 6 << Sheets{{0, 1, 2, 3}} << 5;
+    QTest::newRow("a blank row at the top of a page is left out, the captions are not")
+        << "CCrr rr" << 6 << Sheets{{0, 1, 2, 3}, {0, 1, 5, 6}} << 5;
+    QTest::newRow("after the first table ends, only the second's captions repeat")
+        << "CCrr tCCrrrr" << 6 << Sheets{{0, 1, 2, 3}, {5, 6, 7, 8}, {6, 7, 9, 10}, {6, 7, 11}}
+        << 5;
+    QTest::newRow("no room for captions and a row: the rows go on without them")
+        << "CCrrr" << 4 << Sheets{{0, 1}, {2, 3}, {4}} << 3;
+    QTest::newRow("no room for a footer beside a line: none")
+        << "ttt" << 2 << Sheets{{0, 1}, {2}} << -1;
+    QTest::newRow("nothing but blank lines: no page") << "  " << 6 << Sheets{} << 5;
+}
+
+void PageLayoutTest::framedPages() {
+    QFETCH(QString, sketch);
+    QFETCH(int, linesPerPage);
+    QFETCH(Sheets, pages);
+    QFETCH(int, footerPlace);
+
+    const SketchedReport report = Sketched(sketch);
+    const FramedPages framed = PlanFramedPages(report.blank, report.headings, linesPerPage);
+    QCOMPARE(framed.pages, pages);
+    QCOMPARE(framed.footerPlace, footerPlace);
+}
+
+void PageLayoutTest::pageFooter_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("footer");
+
+    QTest::newRow("the page number ends at the report's width")
+        << 2 << 4 << 30 << "03.02.2026         Side 2 af 4";
+    QTest::newRow("two-digit numbers") << 10 << 12 << 30 << "03.02.2026       Side 10 af 12";
+    QTest::newRow("just wide enough") << 2 << 4 << 23 << "03.02.2026  Side 2 af 4";
+    QTest::newRow("too narrow: two blanks apart") << 2 << 4 << 10 << "03.02.2026  Side 2 af 4";
+}
+
+void PageLayoutTest::pageFooter() {
+    QFETCH(int, page);
+    QFETCH(int, pageCount);
+    QFETCH(int, width);
+    QFETCH(QString, footer);
+    QCOMPARE(QString::fromStdString(
+                 PageFooter(page, pageCount, "03.02.2026", static_cast<std::size_t>(width))),
+             footer);
+}
+
+// The dialog proposed all pages on the paper it opened with; the report is
+// then planned again on the paper chosen there.
+void PageLayoutTest::framedPagesAfterTheDialog_data() {
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<bool>("allPages");
+    QTest::addColumn<int>("fromPage");
+    QTest::addColumn<int>("toPage");
+    QTest::addColumn<int>("proposedToPage");
+    QTest::addColumn<PageRun>("run");
+
+    QTest::newRow("proposal left, more pages now: all of them")
+        << 6 << false << 1 << 4 << 4 << PageRun{1, 6};
+    QTest::newRow("proposal left, fewer pages now: all of them")
+        << 3 << false << 1 << 4 << 4 << PageRun{1, 3};
+    QTest::newRow("typed range") << 6 << false << 2 << 3 << 4 << PageRun{2, 3};
+    QTest::newRow("typed range cut at the page count")
+        << 3 << false << 2 << 4 << 4 << PageRun{2, 3};
+    QTest::newRow("all pages") << 6 << true << 0 << 0 << 4 << PageRun{1, 6};
+    QTest::newRow("nothing proposed: the range as it stands")
+        << 6 << false << 1 << 4 << 0 << PageRun{1, 4};
+}
+
+void PageLayoutTest::framedPagesAfterTheDialog() {
+    QFETCH(int, pageCount);
+    QFETCH(bool, allPages);
+    QFETCH(int, fromPage);
+    QFETCH(int, toPage);
+    QFETCH(int, proposedToPage);
+    QFETCH(PageRun, run);
+
+    const PageRun chosen = ChooseFramedPages(pageCount, allPages, fromPage, toPage, proposedToPage);
+    QCOMPARE(chosen.FirstPage, run.FirstPage);
+    QCOMPARE(chosen.LastPage, run.LastPage);
 }
 
 QTEST_GUILESS_MAIN(PageLayoutTest)

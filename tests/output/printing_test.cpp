@@ -1,12 +1,17 @@
 // Printing to PDF: every report line once, in order, on the pages the page
 // arithmetic gives; a page range; the dialog's proposal and its cancel; paper
-// and range chosen in the dialog.
+// and range chosen in the dialog. The loan offer's report printed framed:
+// its captions again on every page a table continues on, and the date and
+// "Side n af N" at the foot of every page.
 #include <algorithm>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QFont>
+#include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,11 +23,17 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "engine/instalment/calculator.h"
+#include "engine/offer/offer.h"
+#include "engine/offer/offer_texts.h"
+#include "output/offer_report.h"
 #include "output/printing.h"
 #include "output/report.h"
+#include "output/report_actions.h"
+#include "tests/support/fake_form.h"
 
 namespace {
 
@@ -248,6 +259,86 @@ bool Choose(QWidget* dialog, const DialogChoice& choice) {
     return true;
 }
 
+// The first worked loan offer: 2 000 000 kr at 4 % over 30 years, 4 terms
+// paid monthly, 10 years without afdrag; 196 lines, its term table 120 rows.
+Report WorkedOffer() {
+    offer::OfferInputs inputs;
+    inputs.fees = 5000;
+    inputs.contribution = 0.75;
+    inputs.contributionNoRepayment = 1;
+    inputs.yearsWithoutRepayment = 10;
+    inputs.firstTermDate = {2027, 1, 1};
+    const offer::OfferOutcome outcome = offer::ComputeOffer(inputs);
+    if (!outcome.offer) return {};
+    const offer::Offer& loan = *outcome.offer;
+    return BuildOfferReport({offer::LabelValueLines(offer::InputItems(inputs)),
+                             offer::KeyFigureLines(loan), offer::TermTableLines(loan),
+                             offer::YearTableLines(loan)});
+}
+
+const QDate kPrintDate(2026, 2, 3);
+
+// The worked offer on A4: 57 lines and the footer a page.
+constexpr int kOfferA4Pages = 4;
+
+// A framed page as pdftotext reads it: the footer, and above it the report
+// lines, the captions repeated at its top left out.
+struct PrintedPage {
+    QStringList captions;
+    QStringList body;
+    QString footer;
+};
+
+// Splits every page into its parts; a page whose first two lines are the
+// captions of a table of `report` has them as its captions.
+QList<PrintedPage> SplitPages(const QList<QStringList>& pages, const Report& report) {
+    QList<PrintedPage> framed;
+    for (QStringList lines : pages) {
+        PrintedPage page;
+        if (!lines.isEmpty()) page.footer = lines.takeLast();
+        for (const ReportTable& table : report.tables) {
+            const QStringList captions =
+                ExpectedPage(report.lines, table.captions, table.captions + 2);
+            if (lines.mid(0, captions.size()) == captions) {
+                page.captions = captions;
+                lines = lines.mid(captions.size());
+            }
+        }
+        page.body = lines;
+        framed << page;
+    }
+    return framed;
+}
+
+// The characters of the widest report line, where the page number ends.
+int ReportWidth(const Report& report) {
+    qsizetype width = 0;
+    for (const std::string& line : report.lines)
+        width = std::max(width, QString::fromStdString(line).size());
+    return static_cast<int>(width);
+}
+
+// The date at the left, "Side n af N" ending at the report's width.
+bool IsFooter(const QString& line, int page, int pageCount, int width) {
+    const QRegularExpression footer(
+        QStringLiteral("^03\\.02\\.2026 +Side %1 af %2$").arg(page).arg(pageCount));
+    return footer.match(line).hasMatch() && line.size() == width;
+}
+
+// The report parts a window hands the report actions, for printing alone.
+class PrintParts : public ReportParts {
+public:
+    PrintParts() { memo_.setFont(ScreenFont()); }
+    std::string HeadingText() const override { return {}; }
+    LineList TableViewLines() const override { return {}; }
+    QTextEdit& HiddenMemo() override { return memo_; }
+    QWidget& DialogOwner() override { return owner_; }
+
+private:
+    QTextEdit memo_;
+    QWidget owner_;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(DialogChoice)
@@ -265,6 +356,9 @@ private slots:
     void dialogProposesTheRange();
     void paperChosenInTheDialog_data();
     void paperChosenInTheDialog();
+    void framedOfferRepeatsCaptionsAndCountsItsPages();
+    void framedPageRangeCountsTheWholeReport();
+    void offerPrintedThroughTheActionsOnOtherPaper();
 
 private:
     // Prints the report through the dialog with `choice` made in it; the
@@ -486,6 +580,132 @@ void PrintingTest::paperChosenInTheDialog() {
     RemoveMargin(pages, expected.first().first());
     if (QTest::currentTestFailed()) return;
     QCOMPARE(pages, expected);
+}
+
+// Every report line once, in order, the blank ones apart; each page on which
+// a table continues starts with its captions; every page ends in its footer.
+void PrintingTest::framedOfferRepeatsCaptionsAndCountsItsPages() {
+    const Report report = WorkedOffer();
+    QCOMPARE(report.tables.size(), 2u);
+    const QString pdf = dir_.filePath("offer.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, pdf);
+
+    QCOMPARE(PrintFramedPages(printer, report, ScreenFont(), kPrintDate), PrintResult::Printed);
+
+    // The year table's lines are 90 characters: the font is made smaller.
+    QCOMPARE(PdfPageCount(pdf), kOfferA4Pages);
+    QList<QStringList> pages = PdfPages(pdf, ReadGeometry(pdf).pitch);
+    QCOMPARE(pages.size(), kOfferA4Pages);
+    RemoveMargin(pages, QString::fromStdString(report.lines.front()));
+    if (QTest::currentTestFailed()) return;
+    const QList<PrintedPage> framed = SplitPages(pages, report);
+    const QStringList termCaptions =
+        ExpectedPage(report.lines, report.tables[0].captions, report.tables[0].firstLine);
+    const QStringList yearCaptions =
+        ExpectedPage(report.lines, report.tables[1].captions, report.tables[1].firstLine);
+    // Page 1 holds the first rows of the term table, page 3 its last ones and
+    // the first of the year table, page 4 the rest of the year table.
+    const QList<QStringList> repeated{{}, termCaptions, termCaptions, yearCaptions};
+    QStringList bodies;
+    for (int page = 0; page < kOfferA4Pages; ++page) {
+        QCOMPARE(framed[page].captions, repeated[page]);
+        QVERIFY2(IsFooter(framed[page].footer, page + 1, kOfferA4Pages, ReportWidth(report)),
+                 qPrintable(framed[page].footer));
+        bodies << framed[page].body;
+    }
+    QCOMPARE(bodies, ExpectedPage(report.lines, 0, report.lines.size()));
+}
+
+// Pages 2 and 3 alone still count the pages of the whole report.
+void PrintingTest::framedPageRangeCountsTheWholeReport() {
+    const Report report = WorkedOffer();
+    const QString pdf = dir_.filePath("offer-range.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, pdf);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+
+    PrintFramedPages(printer, report, ScreenFont(), kPrintDate);
+
+    QCOMPARE(PdfPageCount(pdf), 2);
+    const QList<QStringList> pages = PdfPages(pdf, ReadGeometry(pdf).pitch);
+    QCOMPARE(pages.size(), 2);
+    for (int page = 0; page < 2; ++page) {
+        QVERIFY2(pages[page].last().trimmed().endsWith(
+                     QStringLiteral("Side %1 af %2").arg(page + 2).arg(kOfferA4Pages)),
+                 qPrintable(pages[page].last()));
+    }
+    QVERIFY(pages[0].first().contains("Nr."));
+}
+
+// The loan offer's print as the window asks for it: the dialog proposes all
+// pages of the framed report, dated as the report actions are told. A3 chosen
+// there with the proposal left prints the whole report on A3, each footer
+// counting the A3 pages. (On A5 the font is made smaller to fit the width,
+// and the report takes 4 pages as on A4.)
+void PrintingTest::offerPrintedThroughTheActionsOnOtherPaper() {
+    const Report report = WorkedOffer();
+    const QString pdf = dir_.filePath("offer-actions.pdf");
+    Rig rig;
+    PrintParts parts;
+    ReportActions actions(rig.calc, parts);
+    actions.SetToday([] { return kPrintDate; });
+
+    bool chosen = false;
+    QString unexpectedBox;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto close = qScopeGuard([&] {
+            // A question about the file would be a modal box of its own: recorded and closed.
+            QTimer::singleShot(0, dialog, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    unexpectedBox = box->text();
+                    box->close();
+                }
+            });
+            chosen ? dialog->accept() : dialog->reject();
+        });
+        QCOMPARE(dialog->maxPage(), kOfferA4Pages);
+        QCOMPARE(dialog->fromPage(), 1);
+        QCOMPARE(dialog->toPage(), kOfferA4Pages);
+        auto* printers = DialogChild<QComboBox>(dialog, "printers");
+        auto* file = DialogChild<QLineEdit>(dialog, "filename");
+        QVERIFY(printers && file);
+        printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)" comes last
+        file->setText(pdf);
+        chosen = Choose(dialog, {QPageSize::A3, DialogChoice::ProposedRange});
+    });
+    actions.PrintOther(report, parts.DialogOwner());
+
+    QVERIFY(chosen);
+    QVERIFY2(unexpectedBox.isEmpty(), qPrintable(unexpectedBox));
+    QVERIFY(rig.problems.shown.empty());
+    const int pageCount = PdfPageCount(pdf);
+    QVERIFY2(pageCount != kOfferA4Pages, qPrintable(QString::number(pageCount)));
+    const PdfGeometry geometry = ReadGeometry(pdf);
+    QList<QStringList> pages = PdfPages(pdf, geometry.pitch);
+    QCOMPARE(pages.size(), pageCount);
+    RemoveMargin(pages, QString::fromStdString(report.lines.front()));
+    if (QTest::currentTestFailed()) return;
+    QStringList rows;
+    for (const ReportTable& table : report.tables)
+        rows << ExpectedPage(report.lines, table.firstLine, table.endLine);
+    const QList<PrintedPage> framed = SplitPages(pages, report);
+    QStringList bodies;
+    for (int page = 0; page < pageCount; ++page) {
+        QVERIFY2(IsFooter(framed[page].footer, page + 1, pageCount, ReportWidth(report)),
+                 qPrintable(framed[page].footer));
+        // A page that goes on with a table's rows starts with its captions.
+        const bool goesOnWithRows =
+            page > 0 && !framed[page].body.isEmpty() && rows.contains(framed[page].body.first());
+        QVERIFY2(!goesOnWithRows || !framed[page].captions.isEmpty(),
+                 qPrintable(pages[page].join(u'\n')));
+        bodies << framed[page].body;
+    }
+    QCOMPARE(bodies, ExpectedPage(report.lines, 0, report.lines.size()));
+    qInfo("The worked offer on A3: %d pages", pageCount);
 }
 
 QTEST_MAIN(PrintingTest)

@@ -1,9 +1,11 @@
 // The report lines: heading, frequency, field lines with mark and summary
-// column, and the table view under its two captions.
+// column, and the table view under its two captions; the loan offer's report
+// with its items and tables.
 #include <QString>
 #include <QTest>
 
 #include "engine/instalment/calculator.h"
+#include "output/offer_report.h"
 #include "output/report.h"
 
 namespace {
@@ -48,6 +50,7 @@ private slots:
     void emptyTableViewEndsAfterTheFieldLines();
     void beforeTheFirstFrequencyChoice();
     void locatesTheTableAndItsFields();
+    void offerReportRecordsItsItems();
 };
 
 void ReportTest::wholeReportWithHeadingAndLookedUpRows() {
@@ -248,6 +251,46 @@ void ReportTest::locatesTheTableAndItsFields() {
                                     {"Ydelse nr.", "Ydelser i alt", "Rentetillæg i alt", "Saldo"}));
         QCOMPARE(table.fields, fields);
     }
+}
+
+// Every "label: value" line of the inputs and the key figures is an item,
+// its value as the line shows it; the lines themselves are kept as they are.
+void ReportTest::offerReportRecordsItsItems() {
+    const LineList inputs{"Lånetype:   Realkreditlån", "Kurs:                98.5", "Uden kolon",
+                          "Tom:   "};
+    const LineList keyFigures{"Tid: 12:30 kl."};
+    const LineList termTable{"  Nr.   Rente", "", "    1   20.00"};
+    const Report report = BuildOfferReport({inputs, keyFigures, termTable, {}});
+
+    const QStringList expected{" Lånetilbud",
+                               " ",
+                               "Lånetype:   Realkreditlån",
+                               "Kurs:                98.5",
+                               "Uden kolon",
+                               "Tom:   ",
+                               " ",
+                               "Tid: 12:30 kl.",
+                               " ",
+                               " ",
+                               " Pr. termin",
+                               " ",
+                               "  Nr.   Rente",
+                               "",
+                               "    1   20.00",
+                               " ",
+                               " "};
+    QCOMPARE(ToQt(report.lines), expected);
+    QCOMPARE(report.items.size(), 4u);
+    const std::size_t lines[] = {2, 3, 5, 7};
+    const char* labels[] = {"Lånetype", "Kurs", "Tom", "Tid"};
+    const char* values[] = {"Realkreditlån", "98.5", "", "12:30 kl."};
+    for (std::size_t i = 0; i < report.items.size(); ++i) {
+        QCOMPARE(report.items[i].line, lines[i]);
+        QCOMPARE(report.items[i].label, std::string(labels[i]));
+        QCOMPARE(report.items[i].value, std::string(values[i]));
+    }
+    QCOMPARE(report.tables.size(), 1u);
+    QCOMPARE(report.tables.front().captions, std::size_t{12});
 }
 
 QTEST_GUILESS_MAIN(ReportTest)

@@ -3,7 +3,9 @@
 // paste goes through, and saves the sheet as flat ODS, once under a Danish locale (decimal
 // comma, point as thousands separator) and once under C. Every number cell of
 // the schedule, and of the loan offer's two tables, must arrive as a number
-// equal to its shown text in both.
+// equal to its shown text in both, every date of the offer as that date, and
+// each of the offer's inputs and key figures as a label, a value (a number, a
+// date or a text) and a unit.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -14,6 +16,7 @@
 
 #include <locale.h>
 
+#include <QDate>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -46,9 +49,10 @@ const QString kOdfText = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
 struct Locale {
     const char* name;
     QChar decimalSeparator;  // as the spreadsheet shows a number
+    const char* dateFormat;  // as it shows a date, in QDate::toString's terms
 };
 
-const Locale kLocales[] = {{"da_DK.UTF-8", u','}, {"C.UTF-8", u'.'}};
+const Locale kLocales[] = {{"da_DK.UTF-8", u',', "dd-MM-yyyy"}, {"C.UTF-8", u'.', "MM/dd/yyyy"}};
 
 // 2 000 000 kr at 1.25 % a term, 4 payments a year for 30 years, the payment
 // computed, and its whole table as "Tabel over forløbet" shows it.
@@ -86,9 +90,9 @@ Report OfferReport() {
 }
 
 struct SheetCell {
-    QString type;  // office:value-type: "float", "string", or empty
-    QString value;
-    QString text;  // as the sheet shows it
+    QString type;   // office:value-type: "float", "date", "string", or empty
+    QString value;  // office:value of a number, office:date-value of a date
+    QString text;   // as the sheet shows it
 };
 using SheetRow = QList<SheetCell>;
 
@@ -119,8 +123,10 @@ QList<SheetRow> ReadSheet(const QString& path) {
                 rowRepeats =
                     Repeats(attributes, kOdfTable, "number-rows-repeated", kMostRepeatedRows);
             } else if (name == u"table-cell" || name == u"covered-table-cell") {
-                cell = {attributes.value(kOdfOffice, "value-type").toString(),
-                        attributes.value(kOdfOffice, "value").toString(),
+                const QString type = attributes.value(kOdfOffice, "value-type").toString();
+                cell = {type,
+                        attributes.value(kOdfOffice, type == "date" ? "date-value" : "value")
+                            .toString(),
                         {}};
                 cellRepeats =
                     Repeats(attributes, kOdfTable, "number-columns-repeated", kMostRepeatedCells);
@@ -153,21 +159,61 @@ bool ReadNumber(QStringView text, double& number) {
     return error == std::errc{} && end == digits.data() + digits.size();
 }
 
-// How the schedule's number cells arrived: how many are numbers equal to their
-// shown text, how many of those the sheet shows with the same digits (in its
-// own decimal separator), of how many, and what became of the others.
+// How the number and date cells of the tables and the items arrived: how many
+// are numbers equal to their shown text, how many of those the sheet shows
+// with the same digits (in its own decimal separator), of how many; how many
+// dates arrived as the same date shown in the locale's date format, of how
+// many; how many item values that are text arrived as that text; and what
+// became of the others.
 struct Arrival {
     int numbers = 0;
     int shownAlike = 0;
     int cells = 0;
+    int datesAlike = 0;
+    int dates = 0;
+    int texts = 0;
     QStringList wrong;
 };
 
-// The number cells of one table: a row with a field in every column, or the
-// instalment table's opening line (its first and last column). A field that
-// is no plain number (a date) is no number cell.
-void ReadTableArrival(const QList<SheetRow>& sheet, const ReportTable& table,
-                      QChar decimalSeparator, Arrival& arrival) {
+// A number cell: `shown` arrived as a number of the same value, shown alike.
+void ReadNumberCell(const SheetCell& cell, const QString& shown, const Locale& locale,
+                    qsizetype row, Arrival& arrival) {
+    double expected = 0;
+    if (!ReadNumber(shown, expected)) return;
+    ++arrival.cells;
+    double value = 0;
+    const bool number = cell.type == "float" && ReadNumber(cell.value, value) && value == expected;
+    const bool alike = cell.text == QString(shown).replace(u'.', locale.decimalSeparator);
+    arrival.numbers += number;
+    arrival.shownAlike += number && alike;
+    if (!number || !alike) {
+        arrival.wrong << QStringLiteral("row %1: \"%2\" arrived as %3 \"%4\" (value %5)")
+                             .arg(row)
+                             .arg(shown, cell.type, cell.text, cell.value);
+    }
+}
+
+// A date cell: `shown` ("01.01.2027") arrived as that date, shown as the
+// locale shows dates.
+void ReadDateCell(const SheetCell& cell, const QDate& date, const QString& shown,
+                  const Locale& locale, qsizetype row, Arrival& arrival) {
+    ++arrival.dates;
+    const bool alike = cell.type == "date" && cell.value == date.toString(Qt::ISODate) &&
+                       cell.text == date.toString(QString::fromLatin1(locale.dateFormat));
+    arrival.datesAlike += alike;
+    if (!alike) {
+        arrival.wrong << QStringLiteral("row %1: date \"%2\" arrived as %3 \"%4\" (value %5)")
+                             .arg(row)
+                             .arg(shown, cell.type, cell.text, cell.value);
+    }
+}
+
+QDate ShownDate(const QString& text) { return QDate::fromString(text, u"dd.MM.yyyy"); }
+
+// The number and date cells of one table: a row with a field in every column,
+// or the instalment table's opening line (its first and last column).
+void ReadTableArrival(const QList<SheetRow>& sheet, const ReportTable& table, const Locale& locale,
+                      Arrival& arrival) {
     const QString firstHeader = QString::fromStdString(table.headers.front());
     qsizetype r = 0;
     while (r < sheet.size() && (sheet[r].isEmpty() || sheet[r][0].text != firstHeader)) ++r;
@@ -187,31 +233,65 @@ void ReadTableArrival(const QList<SheetRow>& sheet, const ReportTable& table,
         }
         for (qsizetype f = 0; f < columns.size(); ++f) {
             const QString shown = QString::fromStdString(fields[f]);
-            double expected = 0;
-            if (!ReadNumber(shown, expected)) continue;
-            ++arrival.cells;
             const SheetCell cell = r < sheet.size() && columns[f] < sheet[r].size()
                                        ? sheet[r][columns[f]]
                                        : SheetCell{};
-            double value = 0;
-            const bool number =
-                cell.type == "float" && ReadNumber(cell.value, value) && value == expected;
-            const bool alike = cell.text == QString(shown).replace(u'.', decimalSeparator);
-            arrival.numbers += number;
-            arrival.shownAlike += number && alike;
-            if (!number || !alike) {
-                arrival.wrong << QStringLiteral("row %1: \"%2\" arrived as %3 \"%4\" (value %5)")
-                                     .arg(r)
-                                     .arg(shown, cell.type, cell.text, cell.value);
+            if (const QDate date = ShownDate(shown); date.isValid()) {
+                ReadDateCell(cell, date, shown, locale, r, arrival);
+            } else {
+                ReadNumberCell(cell, shown, locale, r, arrival);
             }
         }
     }
 }
 
-Arrival ReadArrival(const QList<SheetRow>& sheet, const Report& report, QChar decimalSeparator) {
+// Each item's row, found by its label after the row of the item before it:
+// the label, then its value as a number (its unit in the cell after it), a
+// date or a text.
+void ReadItemArrival(const QList<SheetRow>& sheet, const Report& report, const Locale& locale,
+                     Arrival& arrival) {
+    qsizetype r = 0;
+    for (const ReportItem& item : report.items) {
+        const QString label = QString::fromStdString(item.label);
+        while (r < sheet.size() && (sheet[r].isEmpty() || sheet[r][0].text != label)) ++r;
+        if (r == sheet.size()) {
+            arrival.wrong << "no row of the item " + label;
+            return;
+        }
+        const SheetRow& row = sheet[r];
+        const SheetCell value = row.size() > 1 ? row[1] : SheetCell{};
+        const SheetCell unit = row.size() > 2 ? row[2] : SheetCell{};
+        const ValueCells cells = SplitValue(QString::fromStdString(item.value));
+        switch (cells.kind) {
+        case ValueCells::Kind::Number:
+            ReadNumberCell(value, cells.value, locale, r, arrival);
+            break;
+        case ValueCells::Kind::Date:
+            ReadDateCell(value, ShownDate(cells.value), cells.value, locale, r, arrival);
+            break;
+        case ValueCells::Kind::Text:
+            if (value.type == "string" && value.text == cells.value) {
+                ++arrival.texts;
+            } else {
+                arrival.wrong << QStringLiteral("row %1: text \"%2\" arrived as %3 \"%4\"")
+                                     .arg(r)
+                                     .arg(cells.value, value.type, value.text);
+            }
+            break;
+        }
+        if (unit.text != cells.unit) {
+            arrival.wrong << QStringLiteral("row %1: the unit of %2 arrived as \"%3\", not \"%4\"")
+                                 .arg(r)
+                                 .arg(label, unit.text, cells.unit);
+        }
+        ++r;
+    }
+}
+
+Arrival ReadArrival(const QList<SheetRow>& sheet, const Report& report, const Locale& locale) {
     Arrival arrival;
-    for (const ReportTable& table : report.tables)
-        ReadTableArrival(sheet, table, decimalSeparator, arrival);
+    ReadItemArrival(sheet, report, locale, arrival);
+    for (const ReportTable& table : report.tables) ReadTableArrival(sheet, table, locale, arrival);
     return arrival;
 }
 
@@ -229,17 +309,23 @@ void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale_data() {
     QTest::addColumn<bool>("loanOffer");
     QTest::addColumn<int>("tables");
     QTest::addColumn<int>("cells");
+    QTest::addColumn<int>("dates");
+    QTest::addColumn<int>("texts");
     // The opening line's two cells and the four of each payment.
-    QTest::newRow("instalment report") << false << 1 << 2 + 120 * 4;
-    // Per term its number and five amounts (the date is no number); per
-    // calendar year its year and six amounts.
-    QTest::newRow("loan offer") << true << 2 << 120 * 6 + 30 * 7;
+    QTest::newRow("instalment report") << false << 1 << 2 + 120 * 4 << 0 << 0;
+    // Per term its number, its date and five amounts; per calendar year its
+    // year and six amounts. Of the 16 inputs 12 are numbers, the first term
+    // date a date, and the kind of loan, the payment and the tinglysning
+    // (a fee and a percentage) text; the 13 key figures are numbers.
+    QTest::newRow("loan offer") << true << 2 << 120 * 6 + 30 * 7 + 12 + 13 << 120 + 1 << 3;
 }
 
 void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
     QFETCH(bool, loanOffer);
     QFETCH(int, tables);
     QFETCH(int, cells);
+    QFETCH(int, dates);
+    QFETCH(int, texts);
     for (const Locale& locale : kLocales) {
         const locale_t available = newlocale(LC_ALL_MASK, locale.name, nullptr);
         QVERIFY2(available, qPrintable(QStringLiteral("the locale %1 is missing: "
@@ -287,11 +373,12 @@ void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
         const QList<SheetRow> sheet =
             ReadSheet(dir.filePath(kLocales[i].name + QString("/copied.fods")));
         QVERIFY2(!sheet.isEmpty(), kLocales[i].name);
-        arrivals[i] = ReadArrival(sheet, report, kLocales[i].decimalSeparator);
+        arrivals[i] = ReadArrival(sheet, report, kLocales[i]);
         qInfo(
             "%s: %d of %d number cells arrive as numbers equal to their text, %d of them shown "
-            "with its digits",
-            kLocales[i].name, arrivals[i].numbers, arrivals[i].cells, arrivals[i].shownAlike);
+            "with its digits; %d of %d dates as the same date in the locale's format; %d texts",
+            kLocales[i].name, arrivals[i].numbers, arrivals[i].cells, arrivals[i].shownAlike,
+            arrivals[i].datesAlike, arrivals[i].dates, arrivals[i].texts);
     }
     for (std::size_t i = 0; i < arrivals.size(); ++i) {
         const Arrival& arrival = arrivals[i];
@@ -299,6 +386,8 @@ void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
                                                      QString::number(arrival.wrong.size()) + ":\n" +
                                                      arrival.wrong.mid(0, 5).join(u'\n')));
         QCOMPARE(arrival.cells, cells);
+        QCOMPARE(arrival.dates, dates);
+        QCOMPARE(arrival.texts, texts);
     }
 }
 

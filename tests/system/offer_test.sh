@@ -43,7 +43,8 @@ grep -qE "^ +1 +01\.01\.2027 +20000\.00 +5000\.00 +0\.00 +25000\.00 +2000000\.00
 $clipboard"
 
 html=$(xclip -o -selection clipboard -t text/html 2>/dev/null)
-[[ $(grep -o "<table" <<<"$html" | wc -l) -eq 2 ]] || fail "the HTML copy has not two tables:
+# The inputs and the key figures as tables of label, value and unit, then the two tables.
+[[ $(grep -o "<table" <<<"$html" | wc -l) -eq 4 ]] || fail "the HTML copy has not four tables:
 $html"
 grep -qF '<td align="right" sdval="25000.00" sdnum="1033;0;0.00" x:num="25000.00">25000.00</td>' \
     <<<"$html" || fail "the first term's ydelse is no number cell in the HTML copy"

@@ -297,14 +297,18 @@ void OfferWindowTest::copyGivesBothTablesAsCells() {
     QVERIFY(copied->text().contains(QRegularExpression(QString::fromUtf8("\nLåntagere: +2\n"))));
     const QString html = copied->html();
     QVERIFY(html.contains("x:num=\"20000.00\""));
-    QVERIFY(html.contains("sdval=\"1970000.00\"") == false);  // the key figures stay text
+    // The key figures as label, number and unit.
+    QVERIFY(html.contains(
+        QString::fromUtf8("<tr><td>Kursværdi</td><td align=\"right\" sdval=\"1970000.00\"")));
 
     QTextDocument document;
     document.setHtml(html);
     std::vector<QTextTable*> tables;
     for (QTextFrame* frame : document.rootFrame()->childFrames())
         if (auto* table = qobject_cast<QTextTable*>(frame)) tables.push_back(table);
-    QCOMPARE(tables.size(), 2u);
+    // The inputs and the key figures come first.
+    QCOMPARE(tables.size(), 4u);
+    tables.erase(tables.begin(), tables.begin() + 2);
     auto row = [](QTextTable* table, int r) {
         QStringList cells;
         for (int c = 0; c < table->columns(); ++c)
