@@ -11,5 +11,7 @@ public:
     RunningMark& operator=(const RunningMark&) = delete;
 
 private:
+#ifdef _WIN32
     void* handle_ = nullptr;
+#endif
 };
