@@ -619,7 +619,7 @@ void OfferWindowTest::aLabelAndItsValueAreSeenTogether() {
         auto* problem = Window().findChild<QLabel*>("Problem");
         QVERIFY(problem->wordWrap());
         QVERIFY(problem->width() <= scroll->viewport()->width());
-        QVERIFY(problem->height() >= problem->heightForWidth(problem->width()));
+        QTRY_VERIFY(problem->height() >= problem->heightForWidth(problem->width()));
         QTest::keyClick(Focus(), Qt::Key_Escape);
     }));
 }
