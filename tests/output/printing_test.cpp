@@ -34,6 +34,7 @@
 #include "output/report.h"
 #include "output/report_actions.h"
 #include "tests/support/fake_form.h"
+#include "tests/support/worked_offer.h"
 
 namespace {
 
@@ -257,23 +258,6 @@ bool Choose(QWidget* dialog, const DialogChoice& choice) {
         break;
     }
     return true;
-}
-
-// The first worked loan offer: 2 000 000 kr at 4 % over 30 years, 4 terms
-// paid monthly, 10 years without afdrag; 196 lines, its term table 120 rows.
-Report WorkedOffer() {
-    offer::OfferInputs inputs;
-    inputs.fees = 5000;
-    inputs.contribution = 0.75;
-    inputs.contributionNoRepayment = 1;
-    inputs.yearsWithoutRepayment = 10;
-    inputs.firstTermDate = {2027, 1, 1};
-    const offer::OfferOutcome outcome = offer::ComputeOffer(inputs);
-    if (!outcome.offer) return {};
-    const offer::Offer& loan = *outcome.offer;
-    return BuildOfferReport({offer::LabelValueLines(offer::InputItems(inputs)),
-                             offer::KeyFigureLines(loan), offer::TermTableLines(loan),
-                             offer::YearTableLines(loan)});
 }
 
 const QDate kPrintDate(2026, 2, 3);
@@ -585,7 +569,7 @@ void PrintingTest::paperChosenInTheDialog() {
 // Every report line once, in order, the blank ones apart; each page on which
 // a table continues starts with its captions; every page ends in its footer.
 void PrintingTest::framedOfferRepeatsCaptionsAndCountsItsPages() {
-    const Report report = WorkedOffer();
+    const Report report = WorkedOfferReport();
     QCOMPARE(report.tables.size(), 2u);
     const QString pdf = dir_.filePath("offer.pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -619,7 +603,7 @@ void PrintingTest::framedOfferRepeatsCaptionsAndCountsItsPages() {
 
 // Pages 2 and 3 alone still count the pages of the whole report.
 void PrintingTest::framedPageRangeCountsTheWholeReport() {
-    const Report report = WorkedOffer();
+    const Report report = WorkedOfferReport();
     const QString pdf = dir_.filePath("offer-range.pdf");
     QPrinter printer(QPrinter::HighResolution);
     SetUpPdf(printer, pdf);
@@ -645,7 +629,7 @@ void PrintingTest::framedPageRangeCountsTheWholeReport() {
 // counting the A3 pages. (On A5 the font is made smaller to fit the width,
 // and the report takes 4 pages as on A4.)
 void PrintingTest::offerPrintedThroughTheActionsOnOtherPaper() {
-    const Report report = WorkedOffer();
+    const Report report = WorkedOfferReport();
     const QString pdf = dir_.filePath("offer-actions.pdf");
     Rig rig;
     PrintParts parts;

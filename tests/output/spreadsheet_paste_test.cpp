@@ -31,6 +31,7 @@
 #include "output/offer_report.h"
 #include "output/report.h"
 #include "tests/support/fake_form.h"
+#include "tests/support/worked_offer.h"
 
 namespace {
 
@@ -70,23 +71,6 @@ Report LoanReport() {
     calc.ShowWholeTable();
     if (!rig.problems.shown.empty() || rig.form.edits[3] != "32266.99") return {};
     return BuildReportLines(calc, "", rig.form.tableView);
-}
-
-// The first worked loan offer: 2 000 000 kr at 4 % over 30 years, 4 terms
-// paid monthly, 10 years without afdrag; both its tables.
-Report OfferReport() {
-    offer::OfferInputs inputs;
-    inputs.fees = 5000;
-    inputs.contribution = 0.75;
-    inputs.contributionNoRepayment = 1;
-    inputs.yearsWithoutRepayment = 10;
-    inputs.firstTermDate = {2027, 1, 1};
-    const offer::OfferOutcome outcome = offer::ComputeOffer(inputs);
-    if (!outcome.offer) return {};
-    const offer::Offer& loan = *outcome.offer;
-    return BuildOfferReport({offer::LabelValueLines(offer::InputItems(inputs)),
-                             offer::KeyFigureLines(loan), offer::TermTableLines(loan),
-                             offer::YearTableLines(loan)});
 }
 
 struct SheetCell {
@@ -333,7 +317,7 @@ void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
                                            .arg(locale.name)));
         freelocale(available);
     }
-    const Report report = loanOffer ? OfferReport() : LoanReport();
+    const Report report = loanOffer ? WorkedOfferReport() : LoanReport();
     QCOMPARE(static_cast<int>(report.tables.size()), tables);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
