@@ -117,15 +117,19 @@ public:
         QStringList lines;
         for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next()) {
             const std::string shown = block.text().toStdString();
-            if (block.blockNumber() < headingLines) headings.push_back(shown);
-            starts_.push_back(static_cast<int>(text_.size()) + static_cast<int>(lines.size()));
-            const bool tableLine = headingLines > 0 && block.blockNumber() >= headingLines;
-            lines << QString::fromStdString(tableLine ? SpokenTableLine(headings, shown)
-                                                      : SpokenFigures(shown));
-            text_ += lines.back();
+            const bool heading = block.blockNumber() < headingLines;
+            if (heading) headings.push_back(shown);
+            lines << QString::fromStdString(headingLines > 0 && !heading
+                                                ? SpokenTableLine(headings, shown)
+                                                : SpokenFigures(shown));
+        }
+        int start = 0;
+        for (const QString& line : lines) {
+            starts_.push_back(start);
+            lengths_.push_back(static_cast<int>(line.size()));
+            start += lengths_.back() + 1;  // and its line break
         }
         text_ = lines.join(u'\n');
-        for (const QString& line : lines) lengths_.push_back(static_cast<int>(line.size()));
     }
 
     const QString& Text() const { return text_; }
