@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/numbers/exact_percent.h"
 #include "engine/numbers/extended_math.h"
+#include "engine/numbers/periodic_payments.h"
 
 namespace {
 
@@ -177,4 +179,16 @@ std::optional<long double> YearlyRateOfPayments(std::span<const TimedPayment> pa
         }
     }
     return expm1l(low + (high - low) / 2);
+}
+
+std::optional<long double> YearlyPercentOfPayments(std::span<const TimedPayment> payments,
+                                                   long double amountPaidOut,
+                                                   std::int32_t periodsPerYear) {
+    const std::optional<long double> rate = YearlyRateOfPayments(payments, amountPaidOut);
+    if (!rate) return std::nullopt;
+    const std::optional<PeriodicPayments> exact =
+        PeriodicPayments::Of(payments, amountPaidOut, periodsPerYear);
+    if (!exact) return *rate * 100;
+    return ExactlyRoundedPercent(*rate * 100,
+                                 [&](std::int64_t h) { return exact->SignAtHalfway(h); });
 }
