@@ -1,8 +1,8 @@
-// A loan offer of 40 years with 12 terms a year (480 terms): the terms, the
-// calendar years, the ÅOP and both tables and the key figures as text, beside
-// one frame at 60 Hz and beside the bare loop of time_beside.h, in thread CPU
-// time. Counters: frame_ratio is the offer's time over 16.7 ms, bare_ratio its
-// time over the loop's (2000 Ln and 2000 Exp), texts_ms the texts' part.
+// Loan offers beside one frame at 60 Hz and beside the bare loop of
+// time_beside.h, in thread CPU time: the terms, the calendar years, the ÅOP
+// and both tables and the key figures as text. Counters: frame_ratio is the
+// offer's time over 16.7 ms, bare_ratio its time over the loop's (2000 Ln and
+// 2000 Exp), texts_ms the texts' part.
 #include <benchmark/benchmark.h>
 
 #include "bench/time_beside.h"
@@ -13,23 +13,16 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
-void OfferOf480Terms(benchmark::State& state) {
-    offer::OfferInputs in = offer::DefaultInputs(offer::LoanKind::Bank, {2026, 12, 17});
-    in.principal = 3'000'000;
-    in.years = 40;
-    in.termsPerYear = 12;
-    in.fees = 25'000;
-    in.registration = true;
-    in.contribution = 0.5;
-    // The rate alternates between 5 % and 5.25 %, so that every offer is new.
+// Computes and writes the offer once per iteration, its rate alternating
+// between `rate` and `rate` + 0.25 so that every offer is new.
+void TimeOffer(benchmark::State& state, offer::OfferInputs in, long double rate) {
     bool lowRate = true;
-
     double offerSeconds = 0;
     double textSeconds = 0;
     double loopSeconds = 0;
     std::size_t lines = 0;
     for (auto _ : state) {
-        in.nominalRate = lowRate ? 5 : 5.25L;
+        in.nominalRate = lowRate ? rate : rate + 0.25L;
         lowRate = !lowRate;
         const double start = ThreadSeconds();
         const offer::OfferOutcome outcome = offer::ComputeOffer(in);
@@ -54,6 +47,37 @@ void OfferOf480Terms(benchmark::State& state) {
         benchmark::Counter(textSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["bare_ratio"] = offerSeconds / loopSeconds;
 }
+
+// A banklån of 40 years with 12 terms a year (480 terms).
+void OfferOf480Terms(benchmark::State& state) {
+    offer::OfferInputs in = offer::DefaultInputs(offer::LoanKind::Bank, {2026, 12, 17});
+    in.principal = 3'000'000;
+    in.years = 40;
+    in.termsPerYear = 12;
+    in.fees = 25'000;
+    in.registration = true;
+    in.contribution = 0.5;
+    TimeOffer(state, in, 5);
+}
 BENCHMARK(OfferOf480Terms)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The common realkreditlån: 4 terms a year paid monthly, over range(0) years
+// with range(1) years without afdrag. Its months alternate gaps of one and two
+// months between the runs of equal payments.
+void OfferPaidMonthly(benchmark::State& state) {
+    offer::OfferInputs in = offer::DefaultInputs(offer::LoanKind::Realkredit, {2026, 12, 17});
+    in.principal = 2'500'000;
+    in.years = static_cast<std::int32_t>(state.range(0));
+    in.yearsWithoutRepayment = static_cast<std::int32_t>(state.range(1));
+    TimeOffer(state, in, 4);
+}
+BENCHMARK(OfferPaidMonthly)
+    ->ArgNames({"years", "without_afdrag"})
+    ->Args({30, 0})
+    ->Args({40, 0})
+    ->Args({30, 10})
+    ->Args({40, 10})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

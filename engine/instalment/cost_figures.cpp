@@ -45,8 +45,8 @@ CostFigures ComputeCostFigures(const ComputedLoan& loan, long double setupCosts,
         figures.rateWithCosts = figures.rateWithoutCosts;
     } else {
         const std::optional<long double> rate =
-            YearlyRateOfPayments(LoanPayments(loan, fee), figures.amountOfCredit);
-        figures.rateWithCosts = rate ? *rate * 100 : NAN;
+            YearlyPercentOfPayments(LoanPayments(loan, fee), figures.amountOfCredit, m);
+        figures.rateWithCosts = rate.value_or(NAN);
     }
     figures.rateTooLarge = figures.rateWithCosts > kLargestShownRate;
     return figures;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "engine/numbers/exact_percent.h"
 #include "engine/numbers/extended_math.h"
+#include "engine/numbers/periodic_payments.h"
 
 namespace {
 
@@ -61,31 +64,78 @@ long double DiscountSum(std::int64_t count, long double h) {
     return expm1l(-static_cast<long double>(count) * h) / expm1l(-h);
 }
 
-// The sum of a e^(-u t) over every payment. For u > 0 every factor is 1 or
-// less, for u < 0 1 or more, so nothing meets 0 times infinity: a sum too
-// large for the format is +inf, which still has the right sign below.
-//
-// Runs that start a common gap apart, as the single terms or months of a loan
-// with bidrag do, share one exponential: each start's discount is the one
-// before times the gap's, so a list of n such payments costs one expl, not n.
-long double PresentValue(const std::vector<EqualPayments>& runs, long double u) {
-    long double sum = 0;
-    long double before = 0;
-    long double gap = -1;
-    long double gapDiscount = 1;
-    long double discount = 1;
-    for (const EqualPayments& run : runs) {
-        const long double step = run.start - before;
-        if (fabsl(step - gap) > kRunTolerance * run.start) {
-            gap = step;
-            gapDiscount = expl(-u * gap);
+// The runs with what their discounts share. Runs that start a common gap
+// apart, as the single terms or months of a loan with bidrag do, share the
+// gap's exponential: each start's discount is the one before times the gap's.
+// The gaps of a loan are few (paid monthly, 4 terms a year alternate between
+// one and two months), so each gap's exponential, and each run shape's sum of
+// discounts, is formed once per rate, not once per run.
+class RunSchedule {
+public:
+    explicit RunSchedule(std::vector<EqualPayments> runs) : runs_(std::move(runs)) {
+        long double before = 0;
+        for (const EqualPayments& run : runs_) {
+            gapOf_.push_back(Class(gaps_, {1, run.start - before}, run.start));
+            shapeOf_.push_back(
+                run.count == 1 ? kSingle : Class(shapes_, {run.count, run.spacing}, run.spacing));
+            before = run.start;
         }
-        discount *= gapDiscount;
-        before = run.start;
-        sum += run.amount * discount * DiscountSum(run.count, u * run.spacing);
+        gapDiscounts_.resize(gaps_.size());
+        shapeSums_.resize(shapes_.size());
     }
-    return sum;
-}
+
+    const std::vector<EqualPayments>& Runs() const { return runs_; }
+
+    // The sum of a e^(-u t) over every payment. For u > 0 every factor is 1
+    // or less, for u < 0 1 or more, so nothing meets 0 times infinity: a sum
+    // too large for the format is +inf, which still has the right sign.
+    long double PresentValue(long double u) {
+        for (std::size_t g = 0; g < gaps_.size(); ++g)
+            gapDiscounts_[g] = expl(-u * gaps_[g].length);
+        for (std::size_t s = 0; s < shapes_.size(); ++s)
+            shapeSums_[s] = DiscountSum(shapes_[s].count, u * shapes_[s].length);
+        long double sum = 0;
+        long double discount = 1;
+        for (std::size_t r = 0; r < runs_.size(); ++r) {
+            discount *= gapDiscounts_[gapOf_[r]];
+            const long double runSum = shapeOf_[r] == kSingle ? 1 : shapeSums_[shapeOf_[r]];
+            sum += runs_[r].amount * discount * runSum;
+        }
+        return sum;
+    }
+
+private:
+    // A gap before a run (count 1), or a run's count and spacing.
+    struct Shape {
+        std::int64_t count = 1;
+        long double length = 0;
+    };
+    static constexpr std::size_t kSingle = static_cast<std::size_t>(-1);
+    // How many of the latest classes a new one is compared with: enough for
+    // the alternating gaps of a loan, few enough for irregular schedules.
+    static constexpr std::size_t kRecentClasses = 8;
+
+    // The class of `shape` among the recent ones, its length within the
+    // tolerance of runs relative to `scale`, or a new one.
+    static std::size_t Class(std::vector<Shape>& classes, Shape shape, long double scale) {
+        const std::size_t recent = std::min(classes.size(), kRecentClasses);
+        for (std::size_t k = classes.size(); k-- > classes.size() - recent;) {
+            if (classes[k].count == shape.count &&
+                fabsl(classes[k].length - shape.length) <= kRunTolerance * scale)
+                return k;
+        }
+        classes.push_back(shape);
+        return classes.size() - 1;
+    }
+
+    std::vector<EqualPayments> runs_;
+    std::vector<Shape> gaps_;
+    std::vector<Shape> shapes_;
+    std::vector<std::size_t> gapOf_;
+    std::vector<std::size_t> shapeOf_;
+    std::vector<long double> gapDiscounts_;
+    std::vector<long double> shapeSums_;
+};
 
 bool Usable(std::span<const TimedPayment> payments, long double amountPaidOut) {
     if (!(amountPaidOut > 0) || !std::isfinite(amountPaidOut)) return false;
@@ -108,12 +158,13 @@ bool Usable(std::span<const TimedPayment> payments, long double amountPaidOut) {
 std::optional<long double> YearlyRateOfPayments(std::span<const TimedPayment> payments,
                                                 long double amountPaidOut) {
     if (!Usable(payments, amountPaidOut)) return std::nullopt;
-    const std::vector<EqualPayments> runs = Runs(payments);
+    RunSchedule schedule(Runs(payments));
     long double total = 0;
-    for (const EqualPayments& run : runs) total += run.amount * static_cast<long double>(run.count);
+    for (const EqualPayments& run : schedule.Runs())
+        total += run.amount * static_cast<long double>(run.count);
     if (!std::isfinite(total)) return std::nullopt;
 
-    const long double bound = xmath::Ln(total / amountPaidOut) / runs.front().start;
+    const long double bound = xmath::Ln(total / amountPaidOut) / schedule.Runs().front().start;
     long double low = std::min(0.0L, bound);   // the sum is the amount paid out or more here
     long double high = std::max(0.0L, bound);  // and the amount paid out or less here
     // Each halving gains one bit: 512 reach neighbouring numbers for any root
@@ -121,11 +172,23 @@ std::optional<long double> YearlyRateOfPayments(std::span<const TimedPayment> pa
     for (int i = 0; i < 512; ++i) {
         const long double middle = low + (high - low) / 2;
         if (middle <= low || middle >= high) break;
-        if (PresentValue(runs, middle) > amountPaidOut) {
+        if (schedule.PresentValue(middle) > amountPaidOut) {
             low = middle;
         } else {
             high = middle;
         }
     }
     return expm1l(low + (high - low) / 2);
+}
+
+std::optional<long double> YearlyPercentOfPayments(std::span<const TimedPayment> payments,
+                                                   long double amountPaidOut,
+                                                   std::int32_t periodsPerYear) {
+    const std::optional<long double> rate = YearlyRateOfPayments(payments, amountPaidOut);
+    if (!rate) return std::nullopt;
+    const std::optional<PeriodicPayments> exact =
+        PeriodicPayments::Of(payments, amountPaidOut, periodsPerYear);
+    if (!exact) return *rate * 100;
+    return ExactlyRoundedPercent(*rate * 100,
+                                 [&](std::int64_t h) { return exact->SignAtHalfway(h); });
 }

@@ -36,5 +36,16 @@ struct TimedPayment {
 std::optional<long double> YearlyRateOfPayments(std::span<const TimedPayment> payments,
                                                 long double amountPaidOut);
 
+// 100 X for payments due at whole periods, periodsPerYear of them a year (1,
+// 2, 3, 4, 6 or 12), with its two decimals exact: the true rate rounded with
+// halves away from zero, decided where need be by exact arithmetic on the
+// amounts as the shortest decimals that read back as them (a typed 1010.35
+// is exactly that, as are whole øre over 100). 1 000 repaid as 1 010.35 after
+// a year is 1.035 %, shown 1.04 %. Times that are no whole number of periods
+// leave the solver's rate as it is.
+std::optional<long double> YearlyPercentOfPayments(std::span<const TimedPayment> payments,
+                                                   long double amountPaidOut,
+                                                   std::int32_t periodsPerYear);
+
 // Above this percentage the rate with costs is not shown as a number.
 inline constexpr long double kLargestShownRate = 1e10L;

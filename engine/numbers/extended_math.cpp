@@ -197,11 +197,46 @@ Pair Residual(long double m, long double l0) {
     return Add(Multiply({m, 0}, Scale(Unscaled(e), e.exponent)), {-1.0L, 0});
 }
 
+// ln x for a finite x above 0, as a pair.
+Pair LnPair(long double x) {
+    int exponent = 0;
+    long double m = std::frexp(x, &exponent);  // exact: x = m 2^exponent, m in [1/2, 1)
+    if (m < 0.70710678118654752440L) {
+        m *= 2;
+        --exponent;
+    }
+    // ln m = l0 + ln(1 + c), c = m e^-l0 - 1, tiny; ln(1 + c) = c - c^2/2 to 2^-190.
+    const long double l0 = LnStart(m);
+    const Pair c = Residual(m, l0);
+    const Pair lnM = Add({l0, 0}, {c.hi, c.lo - c.hi * c.hi / 2});
+
+    const long double e = static_cast<long double>(exponent);
+    return Add(Multiply(kLn2, {e, 0}), lnM);
+}
+
+constexpr long double kOverflow = 11356.5234062941439488L;  // ln of the largest
+
+// 1/3 as a pair, and 1/k for k = 4..9: the terms they scale in ln(1 + x) for
+// |x| below 2^-16 are small enough for one extended real each.
+constexpr Pair kThird = {0x1.5555555555555556p-2L, -0x1.5555555555555556p-67L};
+constexpr long double kInverseFrom4[] = {1.0L / 4, 1.0L / 5, 1.0L / 6,
+                                         1.0L / 7, 1.0L / 8, 1.0L / 9};
+
+// ln(1 + x) for |x| below 2^-16 from its series x - x^2/2 + x^3/3 - ... to
+// x^9, within 2^-120 of it (relative).
+Pair Ln1pSeries(long double x) {
+    long double tail = 0;
+    for (int k = 5; k >= 0; --k) tail = kInverseFrom4[k] - x * tail;  // 1/4 - x/5 + ...
+    Pair series = Add(kThird, {-x * tail, 0});                        // 1/3 - x/4 + ...
+    series = Add({0.5L, 0}, Multiply(series, {-x, 0}));
+    series = Add({1, 0}, Multiply(series, {-x, 0}));
+    return Multiply(series, {x, 0});
+}
+
 }  // namespace
 
 long double Exp(long double x) {
-    constexpr long double kOverflow = 11356.5234062941439488L;  // ln of the largest
-    constexpr long double kUnderflow = -11400.0L;               // e^x below the smallest
+    constexpr long double kUnderflow = -11400.0L;  // e^x below the smallest
     if (std::isnan(x)) return x;
     if (x > kOverflow) return std::numeric_limits<long double>::infinity();
     if (x < kUnderflow) return 0;
@@ -216,20 +251,36 @@ long double Ln(long double x) {
     if (std::isnan(x) || x == std::numeric_limits<long double>::infinity()) return x;
     if (x == 0) return -std::numeric_limits<long double>::infinity();
     if (x < 0) return std::numeric_limits<long double>::quiet_NaN();
+    const Pair whole = LnPair(x);
+    return whole.hi + whole.lo;
+}
 
-    int exponent = 0;
-    long double m = std::frexp(x, &exponent);  // exact: x = m 2^exponent, m in [1/2, 1)
-    if (m < 0.70710678118654752440L) {
-        m *= 2;
-        --exponent;
+long double Expm1(long double x) {
+    if (std::isnan(x)) return x;
+    if (x > kOverflow) return std::numeric_limits<long double>::infinity();
+    // e^x lies below 2^-90: e^x - 1 rounds to -1.
+    if (x < -64) return -1;
+    const ExpParts e = SplitExp(x);
+    // Within ln 2 / 128 of 0 (no power of two split off) e^x = 1 + q, and q
+    // keeps its full relative precision however small x is.
+    if (e.exponent == 0 && e.power.hi == 1) return e.q.hi + e.q.lo;
+    const Pair whole = Add(Scale(Unscaled(e), e.exponent), {-1.0L, 0});
+    return whole.hi + whole.lo;
+}
+
+long double Ln1p(long double x) {
+    if (std::isnan(x) || x == std::numeric_limits<long double>::infinity()) return x;
+    if (x == -1) return -std::numeric_limits<long double>::infinity();
+    if (x < -1) return std::numeric_limits<long double>::quiet_NaN();
+    if (std::fabs(x) < 0x1p-16L) {
+        const Pair series = Ln1pSeries(x);
+        return series.hi + series.lo;
     }
-    // ln m = l0 + ln(1 + c), c = m e^-l0 - 1, tiny; ln(1 + c) = c - c^2/2 to 2^-190.
-    const long double l0 = LnStart(m);
-    const Pair c = Residual(m, l0);
-    const Pair lnM = Add({l0, 0}, {c.hi, c.lo - c.hi * c.hi / 2});
-
-    const long double e = static_cast<long double>(exponent);
-    const Pair whole = Add(Multiply(kLn2, {e, 0}), lnM);
+    // 1 + x = s + t exactly; ln(s + t) = ln s + ln(1 + t/s), and |t/s| is at
+    // most 2^-64, so ln(1 + t/s) = t/s to within 2^-128 of ln s, which is at
+    // least 2^-17 here.
+    const Pair sum = TwoSum(1, x);
+    const Pair whole = Add(LnPair(sum.hi), {sum.lo / sum.hi, 0});
     return whole.hi + whole.lo;
 }
 

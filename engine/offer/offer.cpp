@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/numbers/annual_cost.h"
-#include "engine/numbers/extended_math.h"
+#include "engine/numbers/exact_percent.h"
 #include "engine/offer/calendar_years.h"
 #include "engine/offer/exact.h"
 #include "engine/offer/input_checks.h"
@@ -56,14 +56,13 @@ KeyFigures Figures(const Costs& costs, const ExactLoan& loan, const Offer& offer
     figures.creditCosts = figures.totalRepaid - figures.proceeds;
 
     const std::int32_t m = loan.termsPerYear;
-    const long double i = static_cast<long double>(loan.nominalRate) / kMillionthsPerWhole / m;
-    figures.borrowingRate = (xmath::Exp(m * xmath::Ln(1 + i)) - 1) * 100;
+    figures.borrowingRate = GrowthPercent(loan.nominalRate, kMillionthsPerWhole * m, m);
     const std::vector<TimedPayment> payments = PaymentsInTime(offer.terms, m, monthly);
     // Checked inputs leave a provenu above 0 and payments above it, so the
     // solver has a root; its absence would be a rate beyond every number.
-    figures.annualCost = YearlyRateOfPayments(payments, figures.proceeds / 100.0L)
-                             .value_or(std::numeric_limits<long double>::infinity()) *
-                         100;
+    figures.annualCost =
+        YearlyPercentOfPayments(payments, figures.proceeds / 100.0L, monthly ? 12 : m)
+            .value_or(std::numeric_limits<long double>::infinity());
     figures.annualCostTooLarge = !(figures.annualCost <= kLargestShownRate);
 
     figures.firstPayment = offer.terms.front().payment;

@@ -3,18 +3,49 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/numbers/big_natural.h"
 #include "engine/numbers/extended_math.h"
 #include "engine/offer/dates.h"
 
 namespace offer {
 
+namespace {
+
+// The computed annuity is within 2^-61 of the true one (relative): ln(1 + i)
+// and e^x - 1 correctly rounded, five more roundings. Nearer than this to a
+// half øre it is decided exactly.
+constexpr long double kAnnuityTolerance = 0x1p-56L;
+
+// Whether the annuity on `debt` at i = rate / d over n terms reaches
+// `whole` + 1/2 øre: debt i / (1 - (1 + i)^-n) >= whole + 1/2, that is
+// 2 debt rate (d + rate)^n >= (2 whole + 1) d ((d + rate)^n - d^n).
+bool ReachesHalf(Oere debt, Millionths rate, std::int64_t d, std::int32_t n, std::int64_t whole) {
+    const BigNatural grown = BigNatural::Power(BigNatural(static_cast<std::uint64_t>(d + rate)), n);
+    BigNatural interest = grown;
+    interest -= BigNatural::Power(BigNatural(static_cast<std::uint64_t>(d)), n);
+    interest *= static_cast<std::uint64_t>(2 * whole + 1);
+    interest *= static_cast<std::uint64_t>(d);
+    BigNatural paid = grown;
+    paid *= static_cast<std::uint64_t>(debt);
+    paid *= static_cast<std::uint64_t>(2 * rate);
+    return paid >= interest;
+}
+
+}  // namespace
+
 Oere AnnuityPayment(Oere debt, Millionths nominalRate, std::int32_t termsPerYear,
                     std::int32_t terms) {
     if (nominalRate == 0) return RoundedQuotient(debt, terms);
-    const long double i =
-        static_cast<long double>(nominalRate) / kMillionthsPerWhole / termsPerYear;
-    const long double discount = xmath::Exp(-terms * xmath::Ln(1 + i));
-    return llroundl(static_cast<long double>(debt) * i / (1 - discount));
+    const std::int64_t d = kMillionthsPerWhole * termsPerYear;
+    const long double i = static_cast<long double>(nominalRate) / static_cast<long double>(d);
+    // 1 - (1 + i)^-n as -(e^(-n ln(1 + i)) - 1): at rates below 0.001 % the
+    // difference from 1 would lose the digits of the last øre.
+    const long double payment =
+        static_cast<long double>(debt) * i / -xmath::Expm1(-terms * xmath::Ln1p(i));
+    const long double whole = floorl(payment);
+    if (fabsl(payment - (whole + 0.5L)) > kAnnuityTolerance * payment) return llroundl(payment);
+    const auto below = static_cast<std::int64_t>(whole);
+    return ReachesHalf(debt, nominalRate, d, terms, below) ? below + 1 : below;
 }
 
 std::vector<Term> BuildTerms(const ExactLoan& loan) {

@@ -109,4 +109,57 @@ TEST(ExtendedMath, CorrectlyRoundedNearOneAndAtTheBottomOfTheNormalRange) {
     EXPECT_LE(undecided, 2);
 }
 
+// ln(1 + x) and e^x - 1 near 0, where 1 + x and e^x - 1 would lose digits:
+// arguments of every size from 2^-80 up, of both signs, and the rate per term
+// of a coupon below 0.001 %.
+TEST(ExtendedMath, Ln1pAndExpm1CorrectlyRoundedAgainstQuadruplePrecision) {
+    std::mt19937_64 random(20261220);
+    std::uniform_real_distribution<long double> unit(0, 1);
+    int undecided = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const long double size =
+            std::ldexp(0.5L + unit(random) / 2, -static_cast<int>(random() % 80));
+        const long double x = (i % 2 == 0 ? 1 : -1) * size * (i % 5 == 0 ? 60 : 1);
+        long double expected = 0;
+        if (NearestExtended(expm1q(static_cast<__float128>(x)), expected))
+            ASSERT_EQ(xmath::Expm1(x), expected) << "e^" << static_cast<double>(x) << " - 1";
+        else
+            ++undecided;
+
+        const long double y = x > -1 ? x : x / 61;
+        if (NearestExtended(log1pq(static_cast<__float128>(y)), expected))
+            ASSERT_EQ(xmath::Ln1p(y), expected) << "ln(1 + " << static_cast<double>(y) << ")";
+        else
+            ++undecided;
+
+        // c below 0.001 %, over m = 1, 2, 4 or 12 terms: c / m / 100.
+        const long double coupon =
+            static_cast<long double>(random() % 1000 + 1) / 100'000'000 / (1 << (random() % 4));
+        if (NearestExtended(log1pq(static_cast<__float128>(coupon)), expected))
+            ASSERT_EQ(xmath::Ln1p(coupon), expected)
+                << "ln(1 + " << static_cast<double>(coupon) << ")";
+        else
+            ++undecided;
+    }
+    EXPECT_LE(undecided, 2);
+}
+
+TEST(ExtendedMath, Ln1pAndExpm1ExactAndLimitValues) {
+    EXPECT_EQ(xmath::Ln1p(0), 0.0L);
+    EXPECT_EQ(xmath::Expm1(0), 0.0L);
+    EXPECT_EQ(xmath::Ln1p(1e-30L), 1e-30L);
+    EXPECT_EQ(xmath::Expm1(1e-30L), 1e-30L);
+    EXPECT_EQ(xmath::Ln1p(1), xmath::Ln(2));
+    EXPECT_EQ(xmath::Expm1(1), 0x1.b7e151628aed2a6ap+0L);  // e - 1, rounded
+    EXPECT_EQ(xmath::Ln1p(-1), -kInf);
+    EXPECT_TRUE(std::isnan(xmath::Ln1p(-2)));
+    EXPECT_TRUE(std::isnan(xmath::Ln1p(std::nanl(""))));
+    EXPECT_TRUE(std::isnan(xmath::Expm1(std::nanl(""))));
+    EXPECT_EQ(xmath::Ln1p(kInf), kInf);
+    EXPECT_EQ(xmath::Expm1(kInf), kInf);
+    EXPECT_EQ(xmath::Expm1(11357), kInf);
+    EXPECT_EQ(xmath::Expm1(-kInf), -1.0L);
+    EXPECT_EQ(xmath::Expm1(-50), -1.0L);  // -1 + 1.9e-22, below half a unit from -1
+}
+
 }  // namespace
