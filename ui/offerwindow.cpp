@@ -350,7 +350,7 @@ void TLaanetilbud::ShowOffer(const offer::Offer& offer) {
     EnableActions();
     QStringList told;
     for (const offer::LabelValue& item : figures)
-        told << QString::fromStdString(item.label + ": " + item.value);
+        told << QString::fromStdString(offer::LabelValueText(item));
     notice_->Tell(told.join(u'\n'));
 }
 

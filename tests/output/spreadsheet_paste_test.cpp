@@ -99,7 +99,9 @@ qint64 Repeats(const QXmlStreamAttributes& attributes, const QString& namespaceU
 }
 
 // The rows of the first sheet of a flat ODS file, repeated cells and rows
-// written out.
+// written out. A cell that spans columns is one cell, as in the copied HTML:
+// the import spans cells where tables of other column widths share the
+// sheet's columns, and the columns it covers are left out.
 QList<SheetRow> ReadSheet(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -118,7 +120,7 @@ QList<SheetRow> ReadSheet(const QString& path) {
                 row.clear();
                 rowRepeats =
                     Repeats(attributes, kOdfTable, "number-rows-repeated", kMostRepeatedRows);
-            } else if (name == u"table-cell" || name == u"covered-table-cell") {
+            } else if (name == u"table-cell") {
                 cell = {attributes.value(kOdfOffice, "value-type").toString(),
                         attributes.value(kOdfOffice, "value").toString(),
                         {}};
@@ -134,7 +136,7 @@ QList<SheetRow> ReadSheet(const QString& path) {
             // alone is the file's indentation.
             cell.text += xml.text();
         } else if (xml.isEndElement()) {
-            if (name == u"table-cell" || name == u"covered-table-cell") {
+            if (name == u"table-cell") {
                 for (qint64 i = 0; i < cellRepeats; ++i) row << cell;
                 cell = {};
             } else if (name == u"table-row") {
@@ -231,9 +233,10 @@ void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale_data() {
     QTest::addColumn<int>("cells");
     // The opening line's two cells and the four of each payment.
     QTest::newRow("instalment report") << false << 1 << 2 + 120 * 4;
-    // Per term its number and five amounts (the date is no number); per
-    // calendar year its year and six amounts.
-    QTest::newRow("loan offer") << true << 2 << 120 * 6 + 30 * 7;
+    // Per term its number and seven amounts (the date is no number), paid
+    // monthly; per calendar year its year and seven amounts. The totals lines
+    // are no rows of cells.
+    QTest::newRow("loan offer") << true << 2 << 120 * 8 + 30 * 8;
 }
 
 void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
