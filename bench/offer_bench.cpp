@@ -1,8 +1,10 @@
 // A loan offer of 40 years with 12 terms a year (480 terms): the terms, the
 // calendar years, the ÅOP and both tables and the key figures as text, beside
 // one frame at 60 Hz and beside the bare loop of time_beside.h, in thread CPU
-// time. Counters: frame_ratio is the offer's time over 16.7 ms, bare_ratio its
-// time over the loop's (2000 Ln and 2000 Exp), texts_ms the texts' part.
+// time; then the same offer with four ekstraordinære afdrag, which builds the
+// terms twice (as agreed, for the ÅOP and the rente saved, and as paid).
+// Counters: frame_ratio is the offer's time over 16.7 ms, bare_ratio its time
+// over the loop's (2000 Ln and 2000 Exp), texts_ms the texts' part.
 #include <benchmark/benchmark.h>
 
 #include "bench/time_beside.h"
@@ -13,7 +15,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
-void OfferOf480Terms(benchmark::State& state) {
+offer::OfferInputs LoanOf480Terms() {
     offer::OfferInputs in = offer::DefaultInputs(offer::LoanKind::Bank, {2026, 12, 17});
     in.principal = 3'000'000;
     in.years = 40;
@@ -21,6 +23,10 @@ void OfferOf480Terms(benchmark::State& state) {
     in.fees = 25'000;
     in.registration = true;
     in.contribution = 0.5;
+    return in;
+}
+
+void TimeOffer(benchmark::State& state, offer::OfferInputs in) {
     // The rate alternates between 5 % and 5.25 %, so that every offer is new.
     bool lowRate = true;
 
@@ -54,6 +60,19 @@ void OfferOf480Terms(benchmark::State& state) {
         benchmark::Counter(textSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["bare_ratio"] = offerSeconds / loopSeconds;
 }
+void OfferOf480Terms(benchmark::State& state) { TimeOffer(state, LoanOf480Terms()); }
 BENCHMARK(OfferOf480Terms)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Two in each mode, one of them below kurs 100.
+void OfferOf480TermsWithExtraPayments(benchmark::State& state) {
+    offer::OfferInputs in = LoanOf480Terms();
+    using offer::ExtraMode;
+    in.extraPayments = {{{2030, 1, 1}, 100'000, 100, ExtraMode::LowerPayment},
+                        {{2035, 6, 1}, 150'000, 100, ExtraMode::ShorterTerm},
+                        {{2040, 3, 1}, 200'000, 97.5, ExtraMode::LowerPayment},
+                        {{2045, 9, 1}, 50'000, 100, ExtraMode::ShorterTerm}};
+    TimeOffer(state, in);
+}
+BENCHMARK(OfferOf480TermsWithExtraPayments)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
