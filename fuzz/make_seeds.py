@@ -54,7 +54,9 @@ def write(target, seeds):
 
 # offer: one line of fields separated by ';', read with the offer's own reader
 # (fuzz/offer_fuzz.cpp): the two worked offers, the limits, a provenu of one
-# øre, refused fields.
+# øre, refused fields; then ekstraordinære afdrag, four fields each: the
+# worked example in both modes, several, below kurs 100, in the years without
+# afdrag, and refused ones.
 write("offer", [line.encode() for line in [
     "r;2000000;4;30;4;1;98.5;0.15;5000;1;1825;1.45;0.75;1.00;10;01.01.2027;25.69;1",
     "b;10000;0;2;12;0;100;0;2000;0;1825;1.45;0;0;0;01.01.2027;25.69;1",
@@ -63,7 +65,17 @@ write("offer", [line.encode() for line in [
     "b;3;0;40;12;0;100;0;0;0;0;0;0;0;0;15.6.2027;25,69;2",
     "r;2 000 000,50;4,25;20;4;0;120;0,15;0;1;1825;1,45;0,6125;0,975;5;1-4-2027;25,69;2",
     "b;1000000;50;1;12;0;100;0;999999.99;0;0;0;0;0;0;1/7/2027;25.69;1",
-    "r;1e3;+5;-0;3;2;130;6;;;;;;;41;30.2.2027;61;3"]])
+    "r;1e3;+5;-0;3;2;130;6;;;;;;;41;30.2.2027;61;3",
+    "r;2000000;4;30;4;1;98.5;0.15;5000;1;1825;1.45;0.75;1.00;10;01.01.2027;25.69;1;"
+    "01.01.2037;100000;100;Kortere løbetid",
+    "r;2000000;4;30;4;1;98.5;0.15;5000;1;1825;1.45;0.75;1.00;10;01.01.2027;25.69;1;"
+    "01.01.2037;100 000;;lavere",
+    "r;2000000;4;30;4;0;98.5;0.15;5000;1;1825;1.45;0.75;1.00;10;01.01.2027;25.69;1;"
+    "01.01.2030;300000;92,35;kortere;1.7.2045;200000;100;lavere ydelse;01.04.2050;10000,55;99;kortere",
+    "b;500000;6;10;12;0;100;0;2000;0;;;0;0;0;01.02.2027;25.69;1;"
+    "01.06.2029;100000;100;kortere;01.01.2032;264219.39;100;lavere",
+    "r;2000000;4;30;4;1;98.5;0.15;5000;1;1825;1.45;0.75;1.00;10;01.01.2027;25.69;1;"
+    "01.02.2037;1000;100;kortere;01.01.2037;9000000;50;lavere;x;1;1;kortere"]])
 
 # readers: the first byte picks ParseReal (0), ParseInteger (1) or ParseTermRange (2).
 write("readers", [bytes([reader]) + text for reader, text in [

@@ -3,9 +3,12 @@
 // tinglysning, fast afgift, procentafgift, bidrag, bidrag uden afdrag, år uden
 // afdrag, første terminsdato, skatteprocent, låntagere), each read with the
 // offer's own reader; a field it refuses, or one left out, keeps the default.
-// After every computation: no table or key figure shows a non-finite number,
-// the debt ends at 0.00, provenu + kreditomkostninger = tilbagebetaling, and
-// the rows of a table are as wide as its header.
+// Then any number of ekstraordinære afdrag, four fields each (dato, beløb,
+// kurs, virkning), read as the window reads them; one that does not read is
+// left out. After every computation: no table or key figure shows a
+// non-finite number, the debt ends at 0.00, provenu + kreditomkostninger =
+// tilbagebetaling, the years add up to the totals, and the rows of a table
+// are as wide as its header.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +25,9 @@ namespace {
 
 using namespace offer;
 
+constexpr std::size_t kInputFields = 18;
+constexpr std::size_t kExtraFields = 4;
+
 std::vector<std::string> Fields(const std::string& text) {
     std::vector<std::string> fields;
     std::size_t start = 0;
@@ -30,7 +36,7 @@ std::vector<std::string> Fields(const std::string& text) {
         start = end + 1;
     }
     fields.push_back(text.substr(start));
-    fields.resize(18);
+    if (fields.size() < kInputFields) fields.resize(kInputFields);
     return fields;
 }
 
@@ -73,6 +79,12 @@ OfferInputs InputsFrom(const std::string& text) {
     if (const auto date = ReadOfferDate(f[15])) in.firstTermDate = *date;
     Read(f[16], kRateDecimals, in.taxShare);
     Read(f[17], in.borrowers);
+    for (std::size_t k = kInputFields; k + kExtraFields <= f.size(); k += kExtraFields) {
+        const ExtraPaymentReading reading = ReadExtraPayment({f[k], f[k + 1], f[k + 2], f[k + 3]});
+        Require(reading.payment.has_value() != reading.unreadable.has_value(),
+                "an extra payment both read and refused, or neither");
+        if (reading.payment) in.extraPayments.push_back(*reading.payment);
+    }
     return in;
 }
 
@@ -92,39 +104,57 @@ void RequireFiniteLines(const std::vector<std::string>& lines, const char* where
 }
 
 void CheckOffer(const Offer& o, const OfferInputs& in) {
-    Require(o.terms.size() == static_cast<std::size_t>(in.years * in.termsPerYear),
-            "a term count other than years x terms a year");
-    Oere debt = o.terms.empty() ? 0 : o.terms.front().balance + o.terms.front().repayment;
+    const auto agreedTerms = static_cast<std::size_t>(in.years * in.termsPerYear);
+    Require(in.extraPayments.empty() ? o.terms.size() == agreedTerms
+                                     : !o.terms.empty() && o.terms.size() <= agreedTerms,
+            "a term count other than years x terms a year, or more with extra payments");
+    const Term& first = o.terms.front();
+    Oere debt = first.balance + first.repayment + first.extraRepayment;
+    Require(debt == std::llround(in.principal * 100), "the debt does not start at the hovedstol");
     Oere repaid = 0;
+    Oere extra = 0;
     for (const Term& term : o.terms) {
-        Require(term.interest >= 0 && term.contribution >= 0 && term.repayment >= 0,
+        Require(term.interest >= 0 && term.contribution >= 0 && term.repayment >= 0 &&
+                    term.extraRepayment >= 0,
                 "a negative part in term " + std::to_string(term.number));
         Require(term.payment == term.interest + term.contribution + term.repayment,
                 "term " + std::to_string(term.number) + " does not add up");
-        debt -= term.repayment;
+        debt -= term.repayment + term.extraRepayment;
         Require(term.balance == debt && debt >= 0,
                 "the debt after term " + std::to_string(term.number));
         repaid += term.payment;
+        extra += term.extraRepayment;
     }
     Require(o.terms.back().balance == 0, "the debt does not end at 0.00");
     const KeyFigures& f = o.figures;
     Require(f.proceeds > 0, "a provenu of 0 or less was computed from");
-    Require(repaid == f.totalRepaid, "the total is not the sum of the ydelser");
+    Require(repaid == f.totalPayment, "the total is not the sum of the ydelser");
+    Require(extra == f.extraRepayment, "the extra payments do not add up");
+    Require(!in.extraPayments.empty() || f.totalRepaid == f.totalPayment,
+            "the tables' ydelser differ from the agreed loan's without extra payments");
     Require(f.proceeds + f.creditCosts == f.totalRepaid,
             "provenu + kreditomkostninger differs from tilbagebetaling");
     Require(std::isfinite(f.borrowingRate), "a non-finite debitorrente");
     Require(f.annualCostTooLarge || std::isfinite(f.annualCost), "a non-finite ÅOP");
 
     Oere yearsPaid = 0;
-    for (const Year& year : o.years) yearsPaid += year.payment;
-    Require(yearsPaid == f.totalRepaid, "the years do not add up to the total");
+    Oere yearsTax = 0;
+    Oere yearsExtra = 0;
+    for (const Year& year : o.years) {
+        yearsPaid += year.payment;
+        yearsTax += year.taxValue;
+        yearsExtra += year.extraRepayment;
+    }
+    Require(yearsPaid == f.totalPayment && yearsTax == f.totalTaxValue && yearsExtra == extra,
+            "the years do not add up to the totals");
     Require(o.years.back().balance == 0, "the last year's restgæld is not 0.00");
 
     const std::vector<std::string> terms = TermTableLines(o);
     RequireTable(terms, "Pr. termin");
-    Require(
-        terms.back().size() >= 4 && terms.back().compare(terms.back().size() - 4, 4, "0.00") == 0,
-        "the last term's restgæld is not written 0.00");
+    Require(terms.size() == 2 + o.terms.size() + 1, "a term table without one line per term");
+    const std::string& last = terms[terms.size() - 2];
+    Require(last.size() >= 4 && last.compare(last.size() - 4, 4, "0.00") == 0,
+            "the last term's restgæld is not written 0.00");
     RequireTable(YearTableLines(o), "Pr. år");
     RequireFiniteLines(KeyFigureLines(o), "the key figures");
     RequireFiniteLines(LabelValueLines(InputItems(in)), "the inputs");
@@ -140,8 +170,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const OfferOutcome outcome = ComputeOffer(in);
     Require(outcome.offer.has_value() == outcome.problems.empty(),
             "an offer together with problems, or neither");
-    for (const OfferProblem& problem : outcome.problems)
+    for (const OfferProblem& problem : outcome.problems) {
         Require(!problem.message.empty(), "a refusal without a line");
+        Require((problem.field == OfferField::ExtraPayment) ==
+                    (problem.extraPayment >= 0 &&
+                     problem.extraPayment < static_cast<std::int32_t>(in.extraPayments.size())),
+                "an extra payment's refusal that names none of them");
+    }
     if (outcome.offer) CheckOffer(*outcome.offer, in);
     return 0;
 }

@@ -35,7 +35,7 @@ ChartContent OfferChart(const offer::Offer& offer) {
     };
     if (offer.terms.empty()) return {chart, figures};
     const offer::Term& first = offer.terms.front();
-    const offer::Oere opening = first.balance + first.repayment;
+    const offer::Oere opening = first.balance + first.repayment + first.extraRepayment;
     chart.opening = Kroner(opening);
     const std::string count = std::to_string(offer.terms.size());
     chart.description = "Restgælden går fra " + KronerText(opening) + " til " +

@@ -421,7 +421,7 @@ void TLaanetilbud::ShowOffer(const offer::Offer& offer) {
     EnableActions();
     QStringList told;
     for (const offer::LabelValue& item : figures)
-        told << QString::fromStdString(item.label + ": " + item.value);
+        told << QString::fromStdString(offer::LabelValueText(item));
     // One utterance of sentences: each figure ends in a full stop.
     for (QString& figure : told)
         if (!figure.endsWith(u'.')) figure += u'.';

@@ -110,6 +110,15 @@ bool FigureFollows(const std::string& text, std::size_t at) {
     return at < text.size() && (IsDigit(text[at]) || text[at] == '-' || text[at] == '+');
 }
 
+// A word in lower case follows the blank at `at`: the figure before it is an
+// ordinal, "1. og 2. måned".
+bool OrdinalWordFollows(const std::string& text, std::size_t at) {
+    if (at + 1 >= text.size()) return false;
+    const std::string_view next = std::string_view(text).substr(at + 1);
+    return (next[0] >= 'a' && next[0] <= 'z') || next.starts_with("\xC3\xA6") ||
+           next.starts_with("\xC3\xB8") || next.starts_with("\xC3\xA5");  // æ, ø, å
+}
+
 // Abbreviations a Danish voice spells letter by letter.
 std::string SpelledOut(const std::string& text) {
     constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kWords{{
@@ -159,7 +168,7 @@ std::string SpokenText(const std::string& text) {
         const bool last = i + 1 == words.size();
         const bool blankAfter = last || words[i + 1] == ' ';
         const bool digitBefore = i > 0 && IsDigit(words[i - 1]);
-        if (c == '.' && digitBefore && blankAfter) {
+        if (c == '.' && digitBefore && blankAfter && !OrdinalWordFollows(words, i + 1)) {
             if (!last) spoken += ',';  // a sentence that ends in a figure
         } else if (c == ':' && blankAfter) {
             if (!last && !FigureFollows(words, i + 1)) spoken += ',';

@@ -26,6 +26,7 @@ std::vector<Year> BuildYears(const std::vector<Term>& terms, std::int32_t termsP
         year.interest += term.interest;
         year.contribution += term.contribution;
         year.repayment += term.repayment;
+        year.extraRepayment += term.extraRepayment;
         year.payment += term.payment;
         year.balance = term.balance;
     }

@@ -24,4 +24,10 @@ Oere PartOf(Oere amount, Millionths rate) {
     return RoundedQuotient(static_cast<__int128>(amount) * rate, kMillionthsPerWhole);
 }
 
+Oere WholeKronerPartOf(Oere amount, Millionths rate) {
+    return RoundedQuotient(static_cast<__int128>(amount) * rate,
+                           static_cast<__int128>(kMillionthsPerWhole) * 100) *
+           100;
+}
+
 }  // namespace offer

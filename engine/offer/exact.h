@@ -27,5 +27,7 @@ std::int64_t QuotientUp(__int128 numerator, __int128 denominator);
 
 // amount x rate / 10^8 (the rate's part of the amount) to the øre.
 Oere PartOf(Oere amount, Millionths rate);
+// The same part in whole kroner, as kurtage is charged.
+Oere WholeKronerPartOf(Oere amount, Millionths rate);
 
 }  // namespace offer

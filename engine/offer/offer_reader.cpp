@@ -140,4 +140,68 @@ bool IsNoSuchDay(const std::string& text) {
            IsRealDate({date->year, date->month, 1});
 }
 
+std::optional<ExtraMode> ReadExtraMode(const std::string& text) {
+    // Lower case, Ø and the ASCII letters, and one blank between words.
+    std::string words;
+    bool blank = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == ' ' || c == '\t') {
+            blank = !words.empty();
+            continue;
+        }
+        if (blank) words += ' ';
+        blank = false;
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == '\xC3' && i + 1 < text.size() && text[i + 1] == '\x98') {
+            words += "\xC3\xB8";
+            ++i;
+            continue;
+        }
+        words += c;
+    }
+    if (words == "kortere løbetid" || words == "kortere") return ExtraMode::ShorterTerm;
+    if (words == "lavere ydelse" || words == "lavere") return ExtraMode::LowerPayment;
+    return std::nullopt;
+}
+
+ExtraPaymentReading ReadExtraPayment(const ExtraPaymentTexts& texts) {
+    ExtraPaymentReading reading;
+    auto refuse = [&reading](ExtraPart part, std::string message) {
+        reading.unreadable = part;
+        reading.message = "Ekstraordinært afdrag, " + std::move(message);
+        return reading;
+    };
+    ExtraPayment payment;
+    const std::optional<Date> date = ReadOfferDate(texts.date);
+    if (!date) {
+        const std::string typed = WithoutBlanks(texts.date);
+        if (typed.empty()) return refuse(ExtraPart::Date, "dato skal udfyldes.");
+        if (IsNoSuchDay(typed)) return refuse(ExtraPart::Date, "dato: " + typed + " findes ikke.");
+        return refuse(ExtraPart::Date, "dato: skriv en dato som 01.04.2027.");
+    }
+    payment.date = *date;
+    const std::optional<long double> amount = ReadOfferNumber(texts.amount, kAmountDecimals);
+    if (!amount) {
+        if (Cleaned(texts.amount).empty()) return refuse(ExtraPart::Amount, "beløb skal udfyldes.");
+        return refuse(ExtraPart::Amount, "beløb: skriv et tal uden fortegn med højst 2 decimaler.");
+    }
+    payment.amount = *amount;
+    if (Cleaned(texts.kurs).empty()) {
+        payment.kurs = 100;
+    } else if (const std::optional<long double> kurs = ReadOfferNumber(texts.kurs, kRateDecimals)) {
+        payment.kurs = *kurs;
+    } else {
+        return refuse(ExtraPart::Kurs, "kurs: skriv et tal uden fortegn med højst 6 decimaler.");
+    }
+    const std::optional<ExtraMode> mode = ReadExtraMode(texts.mode);
+    if (!mode) {
+        return refuse(ExtraPart::Mode,
+                      "virkning: vælg \"Kortere løbetid\" eller \"Lavere ydelse\".");
+    }
+    payment.mode = *mode;
+    reading.payment = payment;
+    return reading;
+}
+
 }  // namespace offer

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 #include "engine/numbers/annual_cost.h"
 #include "engine/numbers/number_text.h"
@@ -24,22 +25,83 @@ struct Heading {
     const char* bottom;
 };
 
-constexpr Heading kTermHeadings[] = {
-    {kNumberWidth, "Nr.", ""},      {kDateWidth, "Dato", ""},
-    {kAmountWidth, "Rente", ""},    {kAmountWidth, "Bidrag", ""},
-    {kAmountWidth, "Afdrag", ""},   {kAmountWidth, "Ydelse", "før skat"},
-    {kAmountWidth, "Restgæld", ""},
+// An amount column of a table: its heading, its value in a row, and whether
+// the totals line sums it.
+template <typename Row>
+struct AmountColumn {
+    Heading heading;
+    Oere (*value)(const Row&);
+    bool summed;
 };
 
-constexpr Heading kYearHeadings[] = {
-    {kYearWidth, "År", ""},
+using TermColumn = AmountColumn<Term>;
+using YearColumn = AmountColumn<Year>;
+
+const TermColumn kTermInterest{
+    {kAmountWidth, "Rente", ""}, [](const Term& t) { return t.interest; }, true};
+const TermColumn kTermContribution{
+    {kAmountWidth, "Bidrag", ""}, [](const Term& t) { return t.contribution; }, true};
+const TermColumn kTermRepayment{
+    {kAmountWidth, "Afdrag", ""}, [](const Term& t) { return t.repayment; }, true};
+const TermColumn kTermExtra{
+    {kAmountWidth, "Ekstra", "afdrag"}, [](const Term& t) { return t.extraRepayment; }, true};
+const TermColumn kTermPayment{
+    {kAmountWidth, "Ydelse", "før skat"}, [](const Term& t) { return t.payment; }, true};
+const TermColumn kTermFirstMonths{{kAmountWidth, "1. og 2.", "måned"},
+                                  [](const Term& t) { return MonthlyPartsOf(t.payment).firstTwo; },
+                                  false};
+const TermColumn kTermThirdMonth{{kAmountWidth, "3.", "måned"},
+                                 [](const Term& t) { return MonthlyPartsOf(t.payment).third; },
+                                 false};
+const TermColumn kTermBalance{
+    {kAmountWidth, "Restgæld", ""}, [](const Term& t) { return t.balance; }, false};
+
+const YearColumn kYearInterestAndContribution{
     {kAmountWidth, "Rente +", "bidrag"},
-    {kAmountWidth, "Afdrag", ""},
-    {kAmountWidth, "Ydelse", "før skat"},
-    {kAmountWidth, "Skatte-", "værdi"},
-    {kAmountWidth, "Ydelse", "efter skat"},
-    {kAmountWidth, "Restgæld", "31/12"},
-};
+    [](const Year& y) { return y.interest + y.contribution; },
+    true};
+const YearColumn kYearInterest{
+    {kAmountWidth, "Rente", ""}, [](const Year& y) { return y.interest; }, true};
+const YearColumn kYearRepayment{
+    {kAmountWidth, "Afdrag", ""}, [](const Year& y) { return y.repayment; }, true};
+const YearColumn kYearExtra{
+    {kAmountWidth, "Ekstra", "afdrag"}, [](const Year& y) { return y.extraRepayment; }, true};
+const YearColumn kYearPayment{
+    {kAmountWidth, "Ydelse", "før skat"}, [](const Year& y) { return y.payment; }, true};
+const YearColumn kYearTaxValue{
+    {kAmountWidth, "Skatte-", "værdi"}, [](const Year& y) { return y.taxValue; }, true};
+const YearColumn kYearAfterTax{
+    {kAmountWidth, "Ydelse", "efter skat"}, [](const Year& y) { return y.paymentAfterTax; }, true};
+const YearColumn kYearMonthAfterTax{{kAmountWidth, "Pr. måned", "efter skat"},
+                                    [](const Year& y) { return y.monthAfterTax; },
+                                    false};
+const YearColumn kYearBalance{
+    {kAmountWidth, "Restgæld", "31/12"}, [](const Year& y) { return y.balance; }, false};
+
+std::vector<TermColumn> TermColumns(const ShownParts& shown) {
+    std::vector<TermColumn> columns{kTermInterest};
+    if (shown.contribution) columns.push_back(kTermContribution);
+    columns.push_back(kTermRepayment);
+    if (shown.extraPayments) columns.push_back(kTermExtra);
+    columns.push_back(kTermPayment);
+    if (shown.months) {
+        columns.push_back(kTermFirstMonths);
+        columns.push_back(kTermThirdMonth);
+    }
+    columns.push_back(kTermBalance);
+    return columns;
+}
+
+std::vector<YearColumn> YearColumns(const ShownParts& shown) {
+    std::vector<YearColumn> columns{shown.contribution ? kYearInterestAndContribution
+                                                       : kYearInterest};
+    columns.push_back(kYearRepayment);
+    if (shown.extraPayments) columns.push_back(kYearExtra);
+    for (const YearColumn& column :
+         {kYearPayment, kYearTaxValue, kYearAfterTax, kYearMonthAfterTax, kYearBalance})
+        columns.push_back(column);
+    return columns;
+}
 
 // `text` right-aligned in `width` characters (UTF-8, so "æ" is one).
 void AppendRightAligned(std::string& out, const std::string& text, std::int32_t width) {
@@ -48,8 +110,7 @@ void AppendRightAligned(std::string& out, const std::string& text, std::int32_t 
     out += text;
 }
 
-template <std::size_t N>
-std::vector<std::string> HeaderLines(const Heading (&headings)[N]) {
+std::vector<std::string> HeaderLines(const std::vector<Heading>& headings) {
     std::string top;
     std::string bottom;
     for (const Heading& heading : headings) {
@@ -65,6 +126,53 @@ void AppendOere(std::string& out, Oere amount) {
 }
 
 std::string Kroner(Oere amount) { return OereText(amount) + " kr."; }
+
+// A table: the headings of its first columns and its amount columns, a line
+// per row, and a line of totals with "I alt" in the first columns.
+template <typename Row, typename Start>
+std::vector<std::string> TableLines(std::vector<Heading> headings,
+                                    const std::vector<AmountColumn<Row>>& columns,
+                                    const std::vector<Row>& rows, Start start) {
+    std::int32_t startWidth = 0;
+    for (const Heading& heading : headings) startWidth += heading.width;
+    for (const AmountColumn<Row>& column : columns) headings.push_back(column.heading);
+    std::vector<std::string> lines = HeaderLines(headings);
+    lines.reserve(lines.size() + rows.size() + 1);
+    std::vector<Oere> totals(columns.size());
+    for (const Row& row : rows) {
+        std::string line;
+        start(line, row);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const Oere value = columns[c].value(row);
+            AppendOere(line, value);
+            totals[c] += value;
+        }
+        lines.push_back(std::move(line));
+    }
+    std::string line;
+    AppendRightAligned(line, "I alt", startWidth);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].summed) {
+            AppendOere(line, totals[c]);
+        } else {
+            line.append(static_cast<std::size_t>(columns[c].heading.width), ' ');
+        }
+    }
+    lines.push_back(std::move(line));
+    return lines;
+}
+
+LabelValue Amount(std::string label, Oere amount) {
+    return {std::move(label), OereText(amount), " kr."};
+}
+
+// The number of PercentText, which rounds every percentage shown, apart from its unit.
+LabelValue Percent(std::string label, long double percent) {
+    constexpr std::string_view kUnit = " %";
+    std::string text = PercentText(percent);
+    if (text.ends_with(kUnit)) text.resize(text.size() - kUnit.size());
+    return {std::move(label), std::move(text), std::string(kUnit)};
+}
 
 }  // namespace
 
@@ -92,94 +200,147 @@ std::string RateText(long double percent) {
     return text;
 }
 
+std::string NominalRateName(LoanKind kind) {
+    return kind == LoanKind::Bank ? "Rente" : "Kuponrente";
+}
+
+std::string NominalRateLabel(LoanKind kind) { return NominalRateName(kind) + " (% om året)"; }
+
+std::string ExtraModeText(ExtraMode mode) {
+    return mode == ExtraMode::ShorterTerm ? "Kortere løbetid" : "Lavere ydelse";
+}
+
 std::string TermFigures(const Term& term) {
-    return "Termin nr. " + std::to_string(term.number) + ", " + DateText(term.date) + ": ydelse " +
-           OereText(term.payment) + " kr., heraf renter " + OereText(term.interest) + ", afdrag " +
-           OereText(term.repayment) + " og bidrag " + OereText(term.contribution) + ". Restgæld " +
-           OereText(term.balance) + ".";
+    std::string text = "Termin nr. " + std::to_string(term.number) + ", " + DateText(term.date) +
+                       ": ydelse " + OereText(term.payment) + " kr., heraf renter " +
+                       OereText(term.interest) + ", afdrag " + OereText(term.repayment) +
+                       " og bidrag " + OereText(term.contribution) + ". ";
+    if (term.extraRepayment != 0) text += "Ekstra afdrag " + OereText(term.extraRepayment) + ". ";
+    return text + "Restgæld " + OereText(term.balance) + ".";
 }
 
 std::vector<std::string> TermTableLines(const Offer& offer) {
-    std::vector<std::string> lines = HeaderLines(kTermHeadings);
-    lines.reserve(lines.size() + offer.terms.size());
-    for (const Term& term : offer.terms) {
-        std::string line;
-        AppendIntText(line, term.number, kNumberWidth);
-        AppendRightAligned(line, DateText(term.date), kDateWidth);
-        AppendOere(line, term.interest);
-        AppendOere(line, term.contribution);
-        AppendOere(line, term.repayment);
-        AppendOere(line, term.payment);
-        AppendOere(line, term.balance);
-        lines.push_back(std::move(line));
-    }
-    return lines;
+    return TableLines({{kNumberWidth, "Nr.", ""}, {kDateWidth, "Dato", ""}},
+                      TermColumns(offer.shown), offer.terms,
+                      [](std::string& line, const Term& term) {
+                          AppendIntText(line, term.number, kNumberWidth);
+                          AppendRightAligned(line, DateText(term.date), kDateWidth);
+                      });
 }
 
 std::vector<std::string> YearTableLines(const Offer& offer) {
-    std::vector<std::string> lines = HeaderLines(kYearHeadings);
-    lines.reserve(lines.size() + offer.years.size());
-    for (const Year& year : offer.years) {
-        std::string line;
-        AppendIntText(line, year.year, kYearWidth);
-        AppendOere(line, year.interest + year.contribution);
-        AppendOere(line, year.repayment);
-        AppendOere(line, year.payment);
-        AppendOere(line, year.taxValue);
-        AppendOere(line, year.paymentAfterTax);
-        AppendOere(line, year.balance);
-        lines.push_back(std::move(line));
-    }
-    return lines;
+    return TableLines(
+        {{kYearWidth, "År", ""}}, YearColumns(offer.shown), offer.years,
+        [](std::string& line, const Year& year) { AppendIntText(line, year.year, kYearWidth); });
+}
+
+std::string LabelValueText(const LabelValue& item) {
+    if (item.value.empty()) return item.label;
+    return item.label + ": " + item.value + item.unit;
 }
 
 std::vector<LabelValue> InputItems(const OfferInputs& in) {
     const bool realkredit = in.kind == LoanKind::Realkredit;
-    return {
-        {"Lånetype", realkredit ? "Realkreditlån" : "Banklån"},
-        {"Hovedstol", Kroner(ToOere(in.principal))},
-        {"Kuponrente", RateText(in.nominalRate) + " % om året"},
-        {"Løbetid", std::to_string(in.years) + " år"},
-        {"Terminer pr. år", std::to_string(in.termsPerYear)},
-        {"Betaling", in.payMonthly ? "månedlig" : "pr. termin"},
-        {"Kurs", RateText(in.kurs)},
-        {"Kurtage", RateText(in.brokerage) + " % af kursværdien"},
-        {"Gebyrer", Kroner(ToOere(in.fees))},
-        {"Tinglysning", in.registration ? Kroner(ToOere(in.registrationFee)) + " + " +
-                                              RateText(in.registrationRate) + " % af hovedstolen"
-                                        : "ingen"},
-        {"Bidragssats", RateText(in.contribution) + " % om året"},
-        {"Bidragssats uden afdrag", RateText(in.contributionNoRepayment) + " % om året"},
-        {"År uden afdrag", std::to_string(in.yearsWithoutRepayment)},
-        {"Første terminsdato", DateText(in.firstTermDate)},
-        {"Kommune- og kirkeskat", RateText(in.taxShare) + " %"},
-        {"Låntagere", std::to_string(in.borrowers)},
+    std::vector<LabelValue> items{
+        {"Lånetype", realkredit ? "Realkreditlån" : "Banklån", ""},
+        Amount("Hovedstol", ToOere(in.principal)),
+        {NominalRateName(in.kind), RateText(in.nominalRate), " % om året"},
+        {"Løbetid", std::to_string(in.years), " år"},
+        {"Terminer pr. år", std::to_string(in.termsPerYear), ""},
+        {"Betaling", in.payMonthly ? "månedlig" : "pr. termin", ""},
+        {"Kurs", RateText(in.kurs), ""},
+        {"Kurtage", RateText(in.brokerage), " % af kursværdien"},
+        Amount("Gebyrer", ToOere(in.fees)),
+        {"Tinglysning",
+         in.registration ? Kroner(ToOere(in.registrationFee)) + " + " +
+                               RateText(in.registrationRate) + " % af hovedstolen"
+                         : "ingen",
+         ""},
+        {"Bidragssats", RateText(in.contribution), " % om året"},
+        {"Bidragssats uden afdrag", RateText(in.contributionNoRepayment), " % om året"},
+        {"År uden afdrag", std::to_string(in.yearsWithoutRepayment), ""},
+        {"Første terminsdato", DateText(in.firstTermDate), ""},
+        {"Kommune- og kirkeskat", RateText(in.taxShare), " %"},
+        {"Låntagere", std::to_string(in.borrowers), ""},
     };
+    for (const ExtraPayment& extra : in.extraPayments) {
+        std::string mode = ExtraModeText(extra.mode);
+        mode[0] = static_cast<char>(mode[0] - 'A' + 'a');
+        items.push_back(
+            {"Ekstraordinært afdrag " + DateText(extra.date),
+             Kroner(ToOere(extra.amount)) + " til kurs " + RateText(extra.kurs) + ", " + mode, ""});
+    }
+    return items;
 }
 
 std::vector<LabelValue> KeyFigureItems(const Offer& offer) {
     const KeyFigures& f = offer.figures;
-    const std::string annualCost =
-        f.annualCostTooLarge
-            ? "for stor til at vises (over " +
-                  WithoutLeadingSpaces(RealToText(kLargestShownRate, 12, 0)) + " %)"
-            : PercentText(f.annualCost);
-    const std::string monthYear = " (" + std::to_string(f.monthYear) + ")";
-    return {
-        {"Kursværdi", Kroner(f.marketValue)},
-        {"Kurtage", Kroner(f.brokerage)},
-        {"Tinglysning", Kroner(f.registration)},
-        {"Gebyrer", Kroner(f.fees)},
-        {"Provenu", Kroner(f.proceeds)},
-        {"Første ydelse før skat", Kroner(f.firstPayment)},
-        {"Første ydelse med afdrag før skat", Kroner(f.firstPaymentWithRepayment)},
-        {"Pr. måned før skat" + monthYear, Kroner(f.monthBeforeTax)},
-        {"Pr. måned efter skat" + monthYear, Kroner(f.monthAfterTax)},
-        {"Debitorrente", PercentText(f.borrowingRate)},
-        {"ÅOP", annualCost},
-        {"Samlede kreditomkostninger", Kroner(f.creditCosts)},
-        {"Samlet tilbagebetalingsbeløb", Kroner(f.totalRepaid)},
+    const ShownParts& shown = offer.shown;
+    std::vector<LabelValue> items;
+    auto add = [&items](LabelValue item) { items.push_back(std::move(item)); };
+    // A term's ydelse, and its months when paid monthly.
+    auto addPayment = [&](const std::string& label, const std::string& monthLabel, Oere payment) {
+        add(Amount(label + " før skat", payment));
+        if (!shown.months) return;
+        const MonthlyParts months = MonthlyPartsOf(payment);
+        add(Amount(monthLabel + ", 1. og 2. måned", months.firstTwo));
+        add(Amount(monthLabel + ", 3. måned", months.third));
     };
+    auto year = [](std::int32_t y) { return " (" + std::to_string(y) + ")"; };
+
+    if (shown.marketValue) add(Amount("Kursværdi", f.marketValue));
+    if (shown.brokerage) add(Amount("Kurtage", f.brokerage));
+    add(Amount("Tinglysning", f.registration));
+    add(Amount("Gebyrer", f.fees));
+    add(Amount("Provenu", f.proceeds));
+    addPayment("Første ydelse", "Første ydelse", f.firstPayment);
+    if (f.firstRepaymentTerm > 0)
+        addPayment("Første ydelse med afdrag", "Første med afdrag", f.firstPaymentWithRepayment);
+    add(Amount("Pr. måned før skat" + year(f.monthYear), f.monthBeforeTax));
+    add(Amount("Pr. måned efter skat" + year(f.monthYear), f.monthAfterTax));
+    if (f.firstRepaymentTerm > 1) {
+        const Date begins = offer.terms[static_cast<std::size_t>(f.firstRepaymentTerm - 1)].date;
+        add(Amount("Restgæld når afdrag begynder (" + DateText(begins) + ")",
+                   f.balanceWhenRepaymentBegins));
+        add(Amount("Pr. måned før skat med afdrag" + year(f.repaymentMonthYear),
+                   f.repaymentMonthBeforeTax));
+        add(Amount("Pr. måned efter skat med afdrag" + year(f.repaymentMonthYear),
+                   f.repaymentMonthAfterTax));
+    }
+    add({"Antal terminer", std::to_string(f.termCount), ""});
+    add({"Sidste terminsdato", DateText(f.lastTermDate), ""});
+    add(Amount("Rente i alt", f.totalInterest));
+    if (shown.contribution) add(Amount("Bidrag i alt", f.totalContribution));
+    add(Amount("Skatteværdi i alt", f.totalTaxValue));
+    add(Amount("Ydelse før skat i alt", f.totalPayment));
+    if (shown.extraPayments) {
+        add(Amount("Ekstra afdrag i alt", f.extraRepayment));
+        // Below kurs 100 the debt falls by more than is paid, and kurtage is added.
+        if (f.extraAmount + f.extraBrokerage != f.extraRepayment) {
+            add(Amount("Betalt for ekstra afdrag", f.extraAmount));
+            if (f.extraBrokerage != 0) add(Amount("Kurtage af ekstra afdrag", f.extraBrokerage));
+        }
+        add(Amount(shown.contribution ? "Sparet rente og bidrag" : "Sparet rente",
+                   f.savedInterestAndContribution));
+    }
+    add(Percent("Debitorrente", f.borrowingRate));
+    if (f.annualCostTooLarge) {
+        add({"ÅOP",
+             "for stor til at vises (over " +
+                 WithoutLeadingSpaces(RealToText(kLargestShownRate, 12, 0)) + " %)",
+             ""});
+    } else {
+        add(Percent("ÅOP", f.annualCost));
+    }
+    add(Amount("Samlede kreditomkostninger", f.creditCosts));
+    add(Amount("Samlet tilbagebetalingsbeløb", f.totalRepaid));
+    if (shown.extraPayments) {
+        add(
+            {"Efter loven regnes ÅOP, kreditomkostninger og tilbagebetalingsbeløb uden "
+             "ekstraordinære afdrag.",
+             "", ""});
+    }
+    return items;
 }
 
 std::vector<std::string> KeyFigureLines(const Offer& offer) {
@@ -190,15 +351,20 @@ std::vector<std::string> LabelValueLines(const std::vector<LabelValue>& items) {
     std::size_t labelWidth = 0;
     std::size_t valueWidth = 0;
     for (const LabelValue& item : items) {
+        if (item.value.empty()) continue;
         labelWidth = std::max(labelWidth, CharacterCount(item.label));
-        valueWidth = std::max(valueWidth, CharacterCount(item.value));
+        valueWidth = std::max(valueWidth, CharacterCount(item.value + item.unit));
     }
     std::vector<std::string> lines;
     lines.reserve(items.size());
     for (const LabelValue& item : items) {
+        if (item.value.empty()) {
+            lines.push_back(item.label);
+            continue;
+        }
         std::string line = item.label + ":";
         line.append(labelWidth - CharacterCount(item.label) + 1, ' ');
-        AppendRightAligned(line, item.value, static_cast<std::int32_t>(valueWidth));
+        AppendRightAligned(line, item.value + item.unit, static_cast<std::int32_t>(valueWidth));
         lines.push_back(std::move(line));
     }
     return lines;

@@ -48,7 +48,36 @@ Oere AnnuityPayment(Oere debt, Millionths nominalRate, std::int32_t termsPerYear
     return ReachesHalf(debt, nominalRate, d, terms, below) ? below + 1 : below;
 }
 
-std::vector<Term> BuildTerms(const ExactLoan& loan) {
+std::optional<std::int32_t> TermOnDate(const ExactLoan& loan, const Date& date) {
+    const std::int32_t step = 12 / loan.termsPerYear;
+    const std::int32_t months =
+        (date.year - loan.firstTermDate.year) * 12 + (date.month - loan.firstTermDate.month);
+    if (months < 0 || months % step != 0) return std::nullopt;
+    const std::int32_t number = months / step + 1;
+    if (number > loan.years * loan.termsPerYear || !(TermDate(loan, number) == date))
+        return std::nullopt;
+    return number;
+}
+
+Date TermDate(const ExactLoan& loan, std::int32_t number) {
+    return AddMonths(loan.firstTermDate, (number - 1) * (12 / loan.termsPerYear));
+}
+
+Oere DebtReduction(Oere amount, Millionths kurs) {
+    return RoundedQuotient(static_cast<__int128>(amount) * kMillionthsPerWhole, kurs);
+}
+
+Oere LargestAmount(Oere debt, Millionths kurs) {
+    // The amount at the exact kurs never rounds above the debt; rounding can
+    // leave room for an øre or two more.
+    Oere amount = static_cast<Oere>(static_cast<__int128>(debt) * kurs / kMillionthsPerWhole);
+    while (DebtReduction(amount + 1, kurs) <= debt) ++amount;
+    return amount;
+}
+
+std::vector<Term> BuildTerms(const ExactLoan& loan) { return BuildTerms(loan, {}).terms; }
+
+BuiltTerms BuildTerms(const ExactLoan& loan, std::vector<ExactExtra> extras) {
     const std::int32_t m = loan.termsPerYear;
     const std::int32_t n = loan.years * m;
     const std::int32_t free = loan.yearsWithoutRepayment * m;
@@ -57,15 +86,20 @@ std::vector<Term> BuildTerms(const ExactLoan& loan) {
         return RoundedQuotient(static_cast<__int128>(debt) * rate,
                                static_cast<__int128>(kMillionthsPerWhole) * m);
     };
+    std::stable_sort(extras.begin(), extras.end(),
+                     [](const ExactExtra& a, const ExactExtra& b) { return a.term < b.term; });
+    auto extra = extras.begin();
 
-    std::vector<Term> terms;
+    BuiltTerms built;
+    std::vector<Term>& terms = built.terms;
     terms.reserve(static_cast<std::size_t>(n));
     Oere debt = loan.principal;
     Oere payment = 0;  // rente + afdrag once afdrag begins
+    bool extraPaid = false;
     for (std::int32_t j = 1; j <= n; ++j) {
         Term term;
         term.number = j;
-        term.date = AddMonths(loan.firstTermDate, (j - 1) * (12 / m));
+        term.date = TermDate(loan, j);
         term.interest = termPart(debt, loan.nominalRate);
         if (j <= free) {
             term.contribution = termPart(debt, loan.contributionNoRepayment);
@@ -78,10 +112,34 @@ std::vector<Term> BuildTerms(const ExactLoan& loan) {
         }
         term.payment = term.interest + term.contribution + term.repayment;
         debt -= term.repayment;
+        if (extra != extras.end() && extra->term == j) {
+            const Oere reduction = DebtReduction(extra->amount, extra->kurs);
+            if (reduction > debt) {
+                built.refused = RefusedExtra{
+                    *extra, term.date, false, debt, LargestAmount(debt, extra->kurs), {}};
+                terms.clear();
+                return built;
+            }
+            term.extraRepayment = reduction;
+            term.extraAmount = extra->amount;
+            term.extraBrokerage = extra->brokerage;
+            debt -= reduction;
+            extraPaid = true;
+            // In the years without afdrag the annuity is yet to be computed,
+            // from the debt when afdrag begins.
+            if (j > free && debt > 0 && extra->mode == ExtraMode::LowerPayment)
+                payment = AnnuityPayment(debt, loan.nominalRate, m, n - j);
+            ++extra;
+        }
         term.balance = debt;
         terms.push_back(term);
+        if (extraPaid && debt == 0) break;
     }
-    return terms;
+    if (extra != extras.end()) {
+        built.refused = RefusedExtra{*extra, TermDate(loan, extra->term), true, 0, 0, terms.back()};
+        terms.clear();
+    }
+    return built;
 }
 
 }  // namespace offer

@@ -150,6 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"DateAsTyped", "31.02.2027 findes ikke.", "31. februar 2027 findes ikke."},
         SpokenCase{"DayOfTheYear", "Restgæld 31/12: 1000.00 kr.",
                    "Restgæld 31. december 1000,00 kr."},
+        SpokenCase{"OrdinalsBeforeWords", "1. og 2. måned: 8333.33 kr., 3. måned: 8333.34 kr.",
+                   "1. og 2. måned 8333,33 kr., 3. måned 8333,34 kr."},
+        SpokenCase{"FigureEndingASentence", "Ydelse: 12.50. Næste termin",
+                   "Ydelse 12,50, Næste termin"},
         SpokenCase{"NoDateInLongerFigures", "1.2.3 og 01.01.20271 og 1/13",
                    "1,2,3 og 01,01,20271 og 1/13"}),
     [](const testing::TestParamInfo<SpokenCase>& info) { return std::string(info.param.name); });

@@ -370,6 +370,30 @@ TEST(OfferRates, PaidMonthlyEachTermIsThreeMonthsEndingAtItsDate) {
     EXPECT_NEAR(quarterly[1].amount, 0.05L, 1e-15L);
 }
 
+// The months a monthly payer sees are those the ÅOP counts.
+TEST(OfferRates, TheMonthsShownAreTheMonthsInTheAop) {
+    struct Split {
+        Oere term, firstTwo, third;
+    };
+    // 47 635.03 kr: a third is 15 878.343..., so the third month takes 15 878.35.
+    for (const Split& s :
+         {Split{Kr(47'635.03), Kr(15'878.34), Kr(15'878.35)},
+          Split{Kr(40'187.70), Kr(13'395.90), Kr(13'395.90)},
+          Split{Kr(25'000), Kr(8'333.33), Kr(8'333.34)}, Split{5, 2, 1}, Split{0, 0, 0}}) {
+        const offer::MonthlyParts months = offer::MonthlyPartsOf(s.term);
+        EXPECT_EQ(months.firstTwo, s.firstTwo) << s.term;
+        EXPECT_EQ(months.third, s.third) << s.term;
+    }
+    const Offer o = Computed(Mortgage());
+    const std::vector<TimedPayment> counted = offer::PaymentsInTime(o.terms, 4, true);
+    for (std::size_t j = 0; j < o.terms.size(); ++j) {
+        const offer::MonthlyParts months = offer::MonthlyPartsOf(o.terms[j].payment);
+        ASSERT_EQ(counted[3 * j].amount, months.firstTwo / 100.0L) << "term " << j + 1;
+        ASSERT_EQ(counted[3 * j + 1].amount, months.firstTwo / 100.0L) << "term " << j + 1;
+        ASSERT_EQ(counted[3 * j + 2].amount, months.third / 100.0L) << "term " << j + 1;
+    }
+}
+
 TEST(OfferRates, WithoutCostsTheAopOfABankLoanIsItsDebitorrente) {
     OfferInputs in = SmallBankLoan();
     in.nominalRate = 7.5;

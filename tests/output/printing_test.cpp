@@ -262,8 +262,8 @@ bool Choose(QWidget* dialog, const DialogChoice& choice) {
 
 const QDate kPrintDate(2026, 2, 3);
 
-// The worked offer on A4: 57 lines and the footer a page.
-constexpr int kOfferA4Pages = 4;
+// The worked offer on A4, its font made smaller for the term table's lines.
+constexpr int kOfferA4Pages = 3;
 
 // A framed page as pdftotext reads it: the footer, and above it the report
 // lines, the captions repeated at its top left out.
@@ -577,7 +577,6 @@ void PrintingTest::framedOfferRepeatsCaptionsAndCountsItsPages() {
 
     QCOMPARE(PrintFramedPages(printer, report, ScreenFont(), kPrintDate), PrintResult::Printed);
 
-    // The year table's lines are 90 characters: the font is made smaller.
     QCOMPARE(PdfPageCount(pdf), kOfferA4Pages);
     QList<QStringList> pages = PdfPages(pdf, ReadGeometry(pdf).pitch);
     QCOMPARE(pages.size(), kOfferA4Pages);
@@ -588,9 +587,9 @@ void PrintingTest::framedOfferRepeatsCaptionsAndCountsItsPages() {
         ExpectedPage(report.lines, report.tables[0].captions, report.tables[0].firstLine);
     const QStringList yearCaptions =
         ExpectedPage(report.lines, report.tables[1].captions, report.tables[1].firstLine);
-    // Page 1 holds the first rows of the term table, page 3 its last ones and
-    // the first of the year table, page 4 the rest of the year table.
-    const QList<QStringList> repeated{{}, termCaptions, termCaptions, yearCaptions};
+    // Page 1 holds the first rows of the term table, pages 2 and 3 the rest,
+    // and page 3 the year table after them.
+    const QList<QStringList> repeated{{}, termCaptions, termCaptions};
     QStringList bodies;
     for (int page = 0; page < kOfferA4Pages; ++page) {
         QCOMPARE(framed[page].captions, repeated[page]);
@@ -667,8 +666,8 @@ void PrintingTest::offerPrintedThroughTheActionsOnOtherPaper() {
     QVERIFY2(unexpectedBox.isEmpty(), qPrintable(unexpectedBox));
     QVERIFY(rig.problems.shown.empty());
     const int pageCount = PdfPageCount(pdf);
-    QVERIFY2(pageCount != kOfferA4Pages, qPrintable(QString::number(pageCount)));
     const PdfGeometry geometry = ReadGeometry(pdf);
+    QCOMPARE(qRound(geometry.pageWidth), 842);  // A3's 297 mm in points
     QList<QStringList> pages = PdfPages(pdf, geometry.pitch);
     QCOMPARE(pages.size(), pageCount);
     RemoveMargin(pages, QString::fromStdString(report.lines.front()));

@@ -87,7 +87,9 @@ qint64 Repeats(const QXmlStreamAttributes& attributes, const QString& namespaceU
 }
 
 // The rows of the first sheet of a flat ODS file, repeated cells and rows
-// written out.
+// written out. A cell that spans columns is one cell, as in the copied HTML:
+// the import spans cells where tables of other column widths share the
+// sheet's columns, and the columns it covers are left out.
 QList<SheetRow> ReadSheet(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
@@ -124,7 +126,7 @@ QList<SheetRow> ReadSheet(const QString& path) {
             // alone is the file's indentation.
             cell.text += xml.text();
         } else if (xml.isEndElement()) {
-            if (name == u"table-cell" || name == u"covered-table-cell") {
+            if (name == u"table-cell") {
                 for (qint64 i = 0; i < cellRepeats; ++i) row << cell;
                 cell = {};
             } else if (name == u"table-row") {
@@ -297,11 +299,13 @@ void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale_data() {
     QTest::addColumn<int>("texts");
     // The opening line's two cells and the four of each payment.
     QTest::newRow("instalment report") << false << 1 << 2 + 120 * 4 << 0 << 0;
-    // Per term its number, its date and five amounts; per calendar year its
-    // year and six amounts. Of the 16 inputs 12 are numbers, the first term
-    // date a date, and the kind of loan, the payment and the tinglysning
-    // (a fee and a percentage) text; the 13 key figures are numbers.
-    QTest::newRow("loan offer") << true << 2 << 120 * 6 + 30 * 7 + 12 + 13 << 120 + 1 << 3;
+    // Paid monthly: per term its number, its date and seven amounts (the
+    // months among them); per calendar year its year and seven amounts; the
+    // totals lines are no rows of cells. Of the 16 inputs 12 are numbers, the
+    // first term date a date, and the kind of loan, the payment and the
+    // tinglysning (a fee and a percentage) text. Of the key figures 25 are
+    // numbers and the last term date a date.
+    QTest::newRow("loan offer") << true << 2 << 120 * 8 + 30 * 8 + 12 + 25 << 120 + 2 << 3;
 }
 
 void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {

@@ -36,8 +36,8 @@ for figure in "Kursværdi:.* 1970000.00 kr\." "Kurtage:.* 2955.00 kr\." \
     "ÅOP:.* 5.31 %" "Samlet tilbagebetalingsbeløb:.* 4086581.56 kr\."; do
     grep -qE "^$figure\$" <<<"$clipboard" || { echo "no line '$figure' in the copy" >&2; status=1; }
 done
-# The first term: rente and bidrag of 2 000 000 kr, no afdrag yet.
-grep -qE "^ +1 +01\.01\.2027 +20000\.00 +5000\.00 +0\.00 +25000\.00 +2000000\.00\$" \
+# The first term: rente and bidrag of 2 000 000 kr, no afdrag yet, paid in three months.
+grep -qE "^ +1 +01\.01\.2027 +20000\.00 +5000\.00 +0\.00 +25000\.00 +8333\.33 +8333\.34 +2000000\.00\$" \
     <<<"$clipboard" || { echo "no first term line in the copy" >&2; status=1; }
 (( status == 0 )) || fail "the copied offer lacks lines; clipboard:
 $clipboard"

@@ -162,14 +162,17 @@ void OfferWindowTest::theFirstWorkedExampleByKeysAlone() {
         for (const QString& line : figures.split(u'\n')) labels << line.section(u':', 0, 0);
         QCOMPARE(labels.mid(0, 5),
                  QStringList({"Kursværdi", "Kurtage", "Tinglysning", "Gebyrer", "Provenu"}));
-        QCOMPARE(labels.mid(9), QStringList({"Debitorrente", QString::fromUtf8("ÅOP"),
-                                             "Samlede kreditomkostninger",
-                                             QString::fromUtf8("Samlet tilbagebetalingsbeløb")}));
+        QCOMPARE(
+            labels.mid(labels.size() - 4),
+            QStringList({"Debitorrente", QString::fromUtf8("ÅOP"), "Samlede kreditomkostninger",
+                         QString::fromUtf8("Samlet tilbagebetalingsbeløb")}));
         QVERIFY(labels[5].startsWith(QString::fromUtf8("Første ydelse før")));
-        QVERIFY(labels[8].startsWith(QString::fromUtf8("Pr. måned efter")));
-        // 120 terms, and the calendar years 2027 to 2056.
-        QCOMPARE(View("TermTable").split(u'\n').size(), 2 + 120);
-        QVERIFY(View("YearTable").split(u'\n').last().startsWith("  2056"));
+        QVERIFY(labels[12].startsWith(QString::fromUtf8("Pr. måned efter")));
+        // 120 terms, and the calendar years 2027 to 2056, each table with its totals.
+        QCOMPARE(View("TermTable").split(u'\n').size(), 2 + 120 + 1);
+        const QStringList years = View("YearTable").split(u'\n');
+        QVERIFY(years[years.size() - 2].startsWith("  2056"));
+        QVERIFY(years.last().startsWith(" I alt"));
         // Each table by its Alt key, then line by line.
         auto* tables = Window().findChild<QTabWidget*>("Tables");
         QTest::keyClick(Focus(), Qt::Key_P, Qt::AltModifier);
@@ -315,16 +318,18 @@ void OfferWindowTest::copyGivesBothTablesAsCells() {
             cells << table->cellAt(r, c).firstCursorPosition().block().text();
         return cells;
     };
-    QCOMPARE(tables[0]->columns(), 7);
-    QCOMPARE(tables[0]->rows(), 1 + 120);
+    // Paid monthly: the first two months and the third beside the ydelse.
+    QCOMPARE(tables[0]->columns(), 9);
+    QCOMPARE(tables[0]->rows(), 1 + 120 + 1);
     QCOMPARE(row(tables[0], 0),
              QStringList({"Nr.", "Dato", "Rente", "Bidrag", "Afdrag",
-                          QString::fromUtf8("Ydelse før skat"), QString::fromUtf8("Restgæld")}));
+                          QString::fromUtf8("Ydelse før skat"), QString::fromUtf8("1. og 2. måned"),
+                          QString::fromUtf8("3. måned"), QString::fromUtf8("Restgæld")}));
     // The first term: rente 4 % / 4 and bidrag 1 % / 4 of 2 000 000, no afdrag.
     QCOMPARE(row(tables[0], 1), QStringList({"1", "01.01.2027", "20000.00", "5000.00", "0.00",
-                                             "25000.00", "2000000.00"}));
-    QCOMPARE(tables[1]->columns(), 7);
-    QCOMPARE(tables[1]->rows(), 1 + 30);
+                                             "25000.00", "8333.33", "8333.34", "2000000.00"}));
+    QCOMPARE(tables[1]->columns(), 8);
+    QCOMPARE(tables[1]->rows(), 1 + 30 + 1);
     QCOMPARE(row(tables[1], 0).first(), QString::fromUtf8("År"));
     QCOMPARE(row(tables[1], 0)[1], QString("Rente + bidrag"));
     QCOMPARE(row(tables[1], 1).first(), QString("2027"));
@@ -559,7 +564,10 @@ void OfferWindowTest::aScreenReaderHearsCommasHeadingsAndWholeDates() {
         QVERIFY(figures);
         const QString allFigures = figures->text(0, figures->characterCount());
         QVERIFY(allFigures.contains(QRegularExpression("Provenu: +1931220,00 kr\\.")));
-        QVERIFY(!allFigures.contains(QRegularExpression("\\d\\.\\d")));
+        // Only a date keeps its points.
+        QString withoutDates = allFigures;
+        withoutDates.remove(QRegularExpression("\\b\\d\\d\\.\\d\\d\\.\\d{4}\\b"));
+        QVERIFY(!withoutDates.contains(QRegularExpression("\\d\\.\\d")));
 
         auto* table = Window().findChild<QPlainTextEdit*>("TermTable");
         QAccessibleTextInterface* lines = textOf(table);
@@ -570,7 +578,9 @@ void OfferWindowTest::aScreenReaderHearsCommasHeadingsAndWholeDates() {
         int start = 0, end = 0;
         QCOMPARE(lines->textAtOffset(caret, QAccessible::LineBoundary, &start, &end).trimmed(),
                  QString::fromUtf8("Nummer 1, Dato 1. januar 2027, Rente 20000,00, Bidrag 5000,00, "
-                                   "Afdrag 0,00, Ydelse før skat 25000,00, Restgæld 2000000,00"));
+                                   "Afdrag 0,00, Ydelse før skat 25000,00, "
+                                   "1. og 2. måned 8333,33, 3. måned 8333,34, "
+                                   "Restgæld 2000000,00"));
         QCOMPARE(start, caret);
         QCOMPARE(lines->text(start, end).trimmed(),
                  lines->textAtOffset(caret, QAccessible::LineBoundary, &start, &end).trimmed());
