@@ -19,6 +19,7 @@
 #include "engine/offer/offer_texts.h"
 #include "output/offer_report.h"
 #include "output/report_actions.h"
+#include "ui/extra_payments_input.h"
 #include "ui/fonts.h"
 #include "ui/form_accessibles.h"
 #include "ui/form_scrolling.h"
@@ -166,6 +167,14 @@ TLaanetilbud::TLaanetilbud(ReportActions& report, QWidget* owner)
     setFont(TextFont());
     FitViews();
     BuildInputs();
+    extras_ =
+        new ExtraPaymentsInput({ui_->ExtraDate, ui_->ExtraAmount, ui_->ExtraKurs, ui_->ExtraMode,
+                                ui_->AddExtra, ui_->ExtraList, ui_->RemoveExtra},
+                               this);
+    connect(extras_, &ExtraPaymentsInput::Changed, this, [this] { Compute(extras_->List()); });
+    connect(
+        extras_, &ExtraPaymentsInput::Unreadable, this,
+        [this](const std::string& line, QWidget* control) { ShowRefusal(line, control, control); });
     ChainTabOrder();
     for (QRadioButton* kind : {ui_->Realkredit, ui_->Bank}) {
         // Tab reaches only the checked kind; the arrow keys choose the other.
@@ -283,6 +292,7 @@ void TLaanetilbud::BuildInputs() {
 void TLaanetilbud::ChainTabOrder() {
     std::vector<QWidget*> chain{ui_->Realkredit, ui_->Bank};
     for (const InputBox& box : boxes_) chain.push_back(box.Control());
+    for (QWidget* control : extras_->TabChain()) chain.push_back(control);
     for (QWidget* widget :
          {static_cast<QWidget*>(ui_->KeyFigures), static_cast<QWidget*>(ui_->TermTable),
           static_cast<QWidget*>(ui_->YearTable), static_cast<QWidget*>(ui_->CopyButton),
@@ -350,6 +360,7 @@ void TLaanetilbud::FillInputs(const OfferInputs& inputs) {
             box.check->setChecked(inputs.*std::get<bool OfferInputs::*>(box.info->member));
         }
     }
+    extras_->SetPayments(inputs.extraPayments);
     FitMonthlyChoice();
     EnableActions();
 }
@@ -391,6 +402,7 @@ void TLaanetilbud::Compute(const QWidget* current) {
             unreadable = &box;
         }
     }
+    inputs.extraPayments = extras_->Payments();
     if (unreadable) {
         ShowRefusal(UnreadableLine(*unreadable->info, unreadable->edit->text()), unreadable->edit,
                     current);
@@ -403,6 +415,7 @@ void TLaanetilbud::Compute(const QWidget* current) {
             [&](const offer::OfferProblem& p) { return ControlOf(p.field) == current; });
         const offer::OfferProblem& problem =
             own != outcome.problems.end() ? *own : outcome.problems.front();
+        if (problem.field == OfferField::ExtraPayment) extras_->Choose(problem.extraPayment);
         ShowRefusal(problem.message, ControlOf(problem.field), current);
         return;
     }
@@ -471,12 +484,15 @@ QStringList TLaanetilbud::InputState() const {
                                              : QStringLiteral("realkredit")};
     for (const InputBox& box : boxes_)
         state << (box.edit ? box.edit->text() : QString::number(box.check->isChecked()));
+    for (const offer::ExtraPayment& payment : extras_->Payments())
+        state << QString::fromStdString(offer::ExtraPaymentText(payment));
     return state;
 }
 
 // The first control of the field: the check box of the tinglysning comes
 // before its fixed fee.
 QWidget* TLaanetilbud::ControlOf(OfferField field) const {
+    if (field == OfferField::ExtraPayment) return extras_->List();
     const auto box = std::find_if(boxes_.begin(), boxes_.end(),
                                   [field](const InputBox& b) { return b.info->field == field; });
     return box != boxes_.end() ? box->Control() : nullptr;

@@ -16,6 +16,7 @@
 #include "ui/modal_window.h"
 #include "ui/offer_chart_series.h"
 
+class ExtraPaymentsInput;
 class FormScrolling;
 class QAbstractButton;
 class QCheckBox;
@@ -81,6 +82,7 @@ private:
     ReportActions& report_;
     std::unique_ptr<Ui::TLaanetilbud> ui_;
     ResultNotice* notice_;
+    ExtraPaymentsInput* extras_ = nullptr;
     FormScrolling* scrolling_ = nullptr;
     std::vector<InputBox> boxes_;
     int tableWidth_ = 0;  // a whole table line with its scroll bar

@@ -210,6 +210,16 @@ std::string ExtraModeText(ExtraMode mode) {
     return mode == ExtraMode::ShorterTerm ? "Kortere løbetid" : "Lavere ydelse";
 }
 
+std::string ExtraTerms(const ExtraPayment& extra) {
+    std::string mode = ExtraModeText(extra.mode);
+    mode[0] = static_cast<char>(mode[0] - 'A' + 'a');
+    return Kroner(ToOere(extra.amount)) + " til kurs " + RateText(extra.kurs) + ", " + mode;
+}
+
+std::string ExtraPaymentText(const ExtraPayment& extra) {
+    return DateText(extra.date) + ": " + ExtraTerms(extra);
+}
+
 std::string TermFigures(const Term& term) {
     std::string text = "Termin nr. " + std::to_string(term.number) + ", " + DateText(term.date) +
                        ": ydelse " + OereText(term.payment) + " kr., heraf renter " +
@@ -263,13 +273,8 @@ std::vector<LabelValue> InputItems(const OfferInputs& in) {
         {"Kommune- og kirkeskat", RateText(in.taxShare), " %"},
         {"Låntagere", std::to_string(in.borrowers), ""},
     };
-    for (const ExtraPayment& extra : in.extraPayments) {
-        std::string mode = ExtraModeText(extra.mode);
-        mode[0] = static_cast<char>(mode[0] - 'A' + 'a');
-        items.push_back(
-            {"Ekstraordinært afdrag " + DateText(extra.date),
-             Kroner(ToOere(extra.amount)) + " til kurs " + RateText(extra.kurs) + ", " + mode, ""});
-    }
+    for (const ExtraPayment& extra : in.extraPayments)
+        items.push_back({"Ekstraordinært afdrag " + DateText(extra.date), ExtraTerms(extra), ""});
     return items;
 }
 

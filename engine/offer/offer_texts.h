@@ -29,6 +29,12 @@ std::string NominalRateLabel(LoanKind kind);
 // "Kortere løbetid" or "Lavere ydelse".
 std::string ExtraModeText(ExtraMode mode);
 
+// An ekstraordinært afdrag's amount, kurs and mode: "100000.00 kr. til kurs
+// 100, kortere løbetid"; with its date before them: "01.01.2037: 100000.00 kr.
+// til kurs 100, kortere løbetid".
+std::string ExtraTerms(const ExtraPayment& extra);
+std::string ExtraPaymentText(const ExtraPayment& extra);
+
 // One term in words, for the chart's pointed payment: "Termin nr. 41,
 // 01.01.2037: ydelse 40187.70 kr., heraf renter 20000.00, afdrag 16437.70 og
 // bidrag 3750.00. Restgæld 1983562.30.", with "Ekstra afdrag 100000.00."

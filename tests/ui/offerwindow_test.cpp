@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -51,6 +53,9 @@ private slots:
     void aScreenReaderHearsCommasHeadingsAndWholeDates();
     void aLabelAndItsValueAreSeenTogether();
     void chartGetsRenteBidragAndAfdragOfEachTerm();
+    void extraPaymentsByKeysInBothModes();
+    void extraPaymentRefusals_data();
+    void extraPaymentRefusals();
 
 private:
     // The window opened with Ctrl+L from the main window; `steps` run in it.
@@ -58,6 +63,10 @@ private:
     bool WithWindow(const std::function<void()>& steps);
     // The first worked example typed into every box in turn, Tab after each.
     void TypeTheFirstExample();
+    // An ekstraordinært afdrag typed into its four controls and added with Enter.
+    void AddExtraPayment(const char* date, const char* amount, const char* kurs, bool lower);
+    // The term table's line of term `number`, its columns split at the blanks.
+    QStringList TermLine(int number);
 
     QWidget& Window() { return *program_->Laanetilbud; }
     QLineEdit* Box(const char* name) { return Window().findChild<QLineEdit*>(name); }
@@ -399,8 +408,8 @@ void OfferWindowTest::chartGetsRenteBidragAndAfdragOfEachTerm() {
     QVERIFY(pointed.endsWith(QString::fromUtf8("Restgæld 0.00.")));
 }
 
-// Tab alone: every input, the key figures, the table shown, the four buttons,
-// and round to the kind; Shift+Tab the same way back.
+// Tab alone: every input, the ekstraordinære afdrag, the key figures, the table shown, the four
+// buttons, and round to the kind; Shift+Tab the same way back.
 void OfferWindowTest::tabReachesEveryControlAndComesRound() {
     QVERIFY(WithWindow([&] {
         QStringList forward;
@@ -425,6 +434,12 @@ void OfferWindowTest::tabReachesEveryControlAndComesRound() {
                                    "Første terminsdato",
                                    "Skatteprocent",
                                    "Antal låntagere",
+                                   "ExtraDate",
+                                   "ExtraAmount",
+                                   "ExtraKurs",
+                                   "ExtraMode",
+                                   "AddExtra",
+                                   "ExtraList",  // "Fjern" is off while the list is empty
                                    "KeyFigures",
                                    "TermTable",
                                    "CopyButton",
@@ -632,6 +647,132 @@ void OfferWindowTest::aLabelAndItsValueAreSeenTogether() {
         QTRY_VERIFY(problem->height() >= problem->heightForWidth(problem->width()));
         QTest::keyClick(Focus(), Qt::Key_Escape);
     }));
+}
+
+void OfferWindowTest::AddExtraPayment(const char* date, const char* amount, const char* kurs,
+                                      bool lower) {
+    Box("ExtraDate")->setFocus();
+    for (const char* text : {date, amount, kurs}) {
+        QLineEdit* box = qobject_cast<QLineEdit*>(Focus());
+        QVERIFY(box);
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(text));
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+    auto* mode = Window().findChild<QComboBox*>("ExtraMode");
+    QCOMPARE(Focus(), mode);
+    QTest::keyClick(mode, lower ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(mode, Qt::Key_Return);
+}
+
+QStringList OfferWindowTest::TermLine(int number) {
+    return View("TermTable").split(u'\n').value(1 + number).split(u' ', Qt::SkipEmptyParts);
+}
+
+// The worked offer with 100 000 kr at kurs 100 with term 41 (01.01.2037),
+// in each mode: the table's columns are nr., dato, rente, bidrag, afdrag,
+// ekstra afdrag, ydelse, the months and restgæld.
+void OfferWindowTest::extraPaymentsByKeysInBothModes() {
+    QVERIFY(WithWindow([&] {
+        TypeTheFirstExample();
+        QCOMPARE(Focus(), Box("ExtraDate"));
+        AddExtraPayment("01.01.2037", "100 000", "100", false);
+        QCOMPARE(Problem(), QString());
+        auto* list = Window().findChild<QListWidget*>("ExtraList");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(),
+                 QString::fromUtf8("01.01.2037: 100000.00 kr. til kurs 100, kortere løbetid"));
+        QCOMPARE(Focus(), Box("ExtraDate"));  // ready for the next
+        QCOMPARE(TermLine(41).mid(5, 1), QStringList{"100000.00"});
+        QCOMPARE(TermLine(41).last(), QString("1883562.30"));
+        QCOMPARE(TermLine(42).mid(2, 5),
+                 QStringList({"18835.62", "3531.68", "17602.08", "0.00", "39969.38"}));
+        QCOMPARE(TermLine(115).mid(0, 7),
+                 QStringList({"115", "01.07.2055", "44.17", "8.28", "4416.77", "0.00", "4469.22"}));
+        QCOMPARE(TermLine(116).first(), QString("I"));  // the totals follow the last term
+        const QString figures = View("KeyFigures");
+        QCOMPARE(FigureValue(figures, "Ekstra afdrag i alt"), QString("100000.00 kr."));
+        QCOMPARE(FigureValue(figures, "Sparet rente og bidrag"), QString("135571.30 kr."));
+        // The law's ÅOP is the offer's own.
+        QCOMPARE(FigureValue(figures, QString::fromUtf8("ÅOP")), QString("5.31 %"));
+
+        // Delete in the list takes it away; the other mode in its place.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(Focus(), Box("ExtraDate"));
+        QCOMPARE(TermLine(120).mid(0, 2), QStringList({"120", "01.10.2056"}));
+        AddExtraPayment("1.1.2037", "100000", "", true);
+        QCOMPARE(Problem(), QString());
+        QCOMPARE(TermLine(42).mid(4, 3), QStringList({"15765.10", "0.00", "38132.40"}));
+        QCOMPARE(TermLine(120).mid(0, 2), QStringList({"120", "01.10.2056"}));
+        QCOMPARE(TermLine(120).at(6), QString("34664.65"));
+        QCOMPARE(FigureValue(View("KeyFigures"), "Sparet rente og bidrag"),
+                 QString("53582.14 kr."));
+        // Fjern by its Alt key; the offer is the one without it again.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_F, Qt::AltModifier);
+        QTRY_COMPARE(list->count(), 0);  // a button's Alt key clicks it after a moment
+        QCOMPARE(FigureValue(View("KeyFigures"), "Sparet rente og bidrag"), QString());
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+    QVERIFY(problems_.shown.empty());
+}
+
+void OfferWindowTest::extraPaymentRefusals_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("focus");  // the control that keeps the focus
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("listed");  // afdrag in the list after it
+    QTest::newRow("no such day") << "31.02.2037"
+                                 << "1000"
+                                 << "ExtraDate"
+                                 << "Ekstraordinært afdrag, dato: 31.02.2037 findes ikke." << 0;
+    QTest::newRow("no amount") << "01.01.2037"
+                               << ""
+                               << "ExtraAmount"
+                               << "Ekstraordinært afdrag, beløb skal udfyldes." << 0;
+    QTest::newRow("no term date")
+        << "15.01.2037"
+        << "1000"
+        << "ExtraDate"
+        << "Ekstraordinært afdrag den 15.01.2037: det betales med en termin, og datoen er ingen af "
+           "lånets terminsdatoer; de nærmeste er termin 41 (01.01.2037) og termin 42 "
+           "(01.04.2037)."
+        << 1;
+    QTest::newRow("more than the debt")
+        << "01.01.2037"
+        << "2000000"
+        << "ExtraDate"
+        << "Ekstraordinært afdrag med termin 41 (01.01.2037): det nedbringer gælden med mere "
+           "end restgælden efter terminens eget afdrag, 1983562.30 kr.; der kan højst betales "
+           "1983562.30 kr."
+        << 1;
+}
+
+// A value that does not read keeps its box; an afdrag the loan cannot take
+// is listed and marked there; either way the last offer stays, greyed.
+void OfferWindowTest::extraPaymentRefusals() {
+    QFETCH(QString, date);
+    QFETCH(QString, amount);
+    QFETCH(QString, focus);
+    QFETCH(QString, problem);
+    QFETCH(int, listed);
+    QVERIFY(WithWindow([&] {
+        TypeTheFirstExample();
+        AddExtraPayment(date.toUtf8().constData(), amount.toUtf8().constData(), "100", false);
+        QCOMPARE(Problem(), problem);
+        QCOMPARE(Focus()->objectName(), focus);
+        auto* list = Window().findChild<QListWidget*>("ExtraList");
+        QCOMPARE(list->count(), listed);
+        if (listed > 0) QCOMPARE(list->currentRow(), 0);
+        QVERIFY(Window().findChild<ReportView*>("KeyFigures")->Outdated());
+        QCOMPARE(FigureValue(View("KeyFigures"), "Provenu"), QString("1931220.00 kr."));
+        QVERIFY(Window().findChild<QPushButton*>("CopyButton")->isEnabled());
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+    QVERIFY(problems_.shown.empty());
 }
 
 QTEST_MAIN(OfferWindowTest)
