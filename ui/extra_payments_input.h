@@ -1,5 +1,5 @@
 // The loan offer's ekstraordinære afdrag: a date, an amount, a kurs and a
-// mode typed into four controls, "Tilføj" (or Enter in them) that adds the
+// mode given in four controls, "Tilføj" (or Enter in them) that adds the
 // afdrag to the list, and "Fjern" (or Delete in the list) that takes the
 // chosen one away. Whether an afdrag fits the loan is the offer's to say.
 #pragma once
@@ -10,10 +10,10 @@
 
 #include "engine/offer/offer.h"
 
-class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 class ExtraPaymentsInput : public QObject {
@@ -23,7 +23,8 @@ public:
         QLineEdit* date;
         QLineEdit* amount;
         QLineEdit* kurs;
-        QComboBox* mode;
+        QRadioButton* shorterTerm;  // the two modes
+        QRadioButton* lowerPayment;
         QPushButton* add;
         QListWidget* list;
         QPushButton* remove;
@@ -51,6 +52,7 @@ private:
     void Add();
     void Remove();
     void ShowList();
+    void TellCurrentItem();
 
     Controls controls_;
     std::vector<offer::ExtraPayment> payments_;

@@ -24,6 +24,7 @@
 #include "ui/form_accessibles.h"
 #include "ui/form_scrolling.h"
 #include "ui/number_keys.h"
+#include "ui/radio_choice.h"
 #include "ui/report_view.h"
 #include "ui/result_notice.h"
 #include "ui_offerwindow.h"
@@ -168,20 +169,16 @@ TLaanetilbud::TLaanetilbud(ReportActions& report, QWidget* owner)
     FitViews();
     BuildInputs();
     extras_ =
-        new ExtraPaymentsInput({ui_->ExtraDate, ui_->ExtraAmount, ui_->ExtraKurs, ui_->ExtraMode,
-                                ui_->AddExtra, ui_->ExtraList, ui_->RemoveExtra},
+        new ExtraPaymentsInput({ui_->ExtraDate, ui_->ExtraAmount, ui_->ExtraKurs, ui_->ShorterTerm,
+                                ui_->LowerPayment, ui_->AddExtra, ui_->ExtraList, ui_->RemoveExtra},
                                this);
     connect(extras_, &ExtraPaymentsInput::Changed, this, [this] { Compute(extras_->List()); });
     connect(
         extras_, &ExtraPaymentsInput::Unreadable, this,
         [this](const std::string& line, QWidget* control) { ShowRefusal(line, control, control); });
     ChainTabOrder();
+    TabReachesTheCheckedOnly({ui_->Realkredit, ui_->Bank});
     for (QRadioButton* kind : {ui_->Realkredit, ui_->Bank}) {
-        // Tab reaches only the checked kind; the arrow keys choose the other.
-        kind->setFocusPolicy(kind->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-        connect(kind, &QRadioButton::toggled, this, [kind](bool checked) {
-            kind->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-        });
         kind->installEventFilter(this);
         // Choosing a kind, the chosen one too, fills in its defaults.
         connect(kind, &QRadioButton::clicked, this, [this, kind] {

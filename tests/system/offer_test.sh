@@ -52,7 +52,7 @@ grep -qF '<td align="right" sdval="25000.00" sdnum="1033;0;0.00" x:num="25000.00
 # Tab alone from the key figures: the table shown, the four buttons, round
 # through the kind and every box back to the key figures.
 walk=()
-for step in $(seq 30); do
+for step in $(seq 40); do
     xdotool key Tab
     sleep 0.15
     walk+=("$(focused_control)")
@@ -62,6 +62,8 @@ expected_walk="$(printf '%s\n' "Pr. termin" "Kopi til Klippebordet" "Udskriv" "G
     "Realkreditlån" "Hovedstol" "Kuponrente" "Løbetid" "Terminer pr. år" "Betaling pr. måned" "Kurs" \
     "Kurtage" "Gebyrer" "Tinglysning" "Tinglysning, fast afgift" "Tinglysning, procent" "Bidragssats" \
     "Bidragssats uden afdrag" "År uden afdrag" "Første terminsdato" "Skatteprocent" "Antal låntagere" \
+    "Ekstraordinært afdrag, terminsdato" "Ekstraordinært afdrag, beløb" "Ekstraordinært afdrag, kurs" \
+    "Kortere løbetid" "Tilføj ekstraordinært afdrag" "Ekstraordinære afdrag" \
     "Nøgletal")"
 walked="$(printf '%s\n' "${walk[@]}" | sed 's/^[^:]*: //')"
 [[ "$walked" == "$expected_walk" ]] || fail "Tab went another way round the window:
@@ -70,7 +72,8 @@ $(diff <(echo "$expected_walk") <(echo "$walked"))"
 # A refused kurs: its line stands in the window, the focus stays in the box,
 # and the last offer stays shown for the inputs before it.
 xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
-    shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+    shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
+    shift+Tab shift+Tab
 poll 50 is_focused "text: Kurs" || fail "Shift+Tab did not reach the kurs (focus: $(focused_control))"
 figures_shown() { figures=$(ask_accessible text "Nøgletal") && [[ "$figures" == *Provenu* ]]; }
 figures_shown || fail "no key figures before the refusal"

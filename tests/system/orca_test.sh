@@ -124,8 +124,27 @@ date_of_the_offer() {
 step "the offer's date whole" "Første terminsdato|01.01.2027" date_of_the_offer
 step "a refused date" "påmindelse Første terminsdato 31. februar 2027 findes ikke" enter_each 31.02.2027
 step "the offer computed" "~påmindelse Kursværdi [0-9]+,00 kr" enter_each 01.01.2027
-step "a key figure" "Nøgletal|~Kursværdi: +[0-9]+,00 kr" press Tab Tab Tab
+# Past the ekstraordinære afdrag's six controls to the key figures.
+step "a key figure" "Nøgletal|~Kursværdi: +[0-9]+,00 kr" press Tab Tab Tab Tab Tab Tab Tab Tab Tab
+step "the monthly payment" "~Første ydelse, 1\. og 2\. måned: +[0-9]+,[0-9]{2} kr" \
+    press Down Down Down Down Down Down
 step "a line of the term table" "~Nummer 1, Dato 1\. januar 2027, Rente [0-9]+,[0-9]{2}, Bidrag" press Tab Down Down
+# Back to the ekstraordinære afdrag: a date and an amount, the mode by its
+# label, and the afdrag added and heard in the list.
+mode_of_an_extra_payment() {
+    press shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+    poll 30 is_focused "text: Ekstraordinært afdrag, terminsdato" ||
+        fail "7 Shift+Tabs did not reach the afdrag's date (focus: $(focused_control))"
+    type_slowly 01.01.2037
+    press Tab
+    type_slowly 100000
+    press Tab Tab
+}
+step "the mode of an ekstraordinært afdrag" "Kortere løbetid|valgt radioknap" mode_of_an_extra_payment
+step "an ekstraordinært afdrag added" "~påmindelse .*Sparet rente og bidrag [0-9]+,[0-9]{2} kr" \
+    press Return
+step "an ekstraordinært afdrag in the list" \
+    "~1\. januar 2037, 100000,00 kr\. til kurs 100, kortere løbetid" press Tab Tab Tab Tab Tab
 
 echo "--- pronunciation of the solve (espeak-ng)"
 solve_text=$(spoken_lines 1 | grep -m1 -F 'Afbetalingsbeløb 10000') || true
@@ -134,4 +153,4 @@ echo "$phonemes"
 [[ $phonemes == *k,Vm\&:* ]] || failed+=("the decimal comma is not said as 'komma'")
 
 ((${#failed[@]} == 0)) || fail "not heard: $(printf "'%s' " "${failed[@]}")"
-echo "PASS: Orca says the solve, the failed solve, the row lookup, a box's value, the target, the table, the chart's payment, the costs and the loan offer's date, refusal, key figures and table line"
+echo "PASS: Orca says the solve, the failed solve, the row lookup, a box's value, the target, the table, the chart's payment, the costs and the loan offer's date, refusal, key figures, monthly payment, table line and an ekstraordinært afdrag"

@@ -236,6 +236,8 @@ enter_first_offer_example() {
         [[ "$value" == - ]] || enter_fields "$value"
         xdotool key Tab
     done
+    # On past the ekstraordinære afdrag: date, amount, kurs, mode, Tilføj and the list.
+    xdotool key --delay 100 Tab Tab Tab Tab Tab Tab
     on_key_figures() { [[ "$(focused_control)" == *": Nøgletal" ]]; }
     poll 50 on_key_figures ||
         fail "Tab did not reach the key figures after the last box (focus: $(focused_control))"

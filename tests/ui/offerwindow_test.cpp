@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -437,7 +436,7 @@ void OfferWindowTest::tabReachesEveryControlAndComesRound() {
                                    "ExtraDate",
                                    "ExtraAmount",
                                    "ExtraKurs",
-                                   "ExtraMode",
+                                   "ShorterTerm",  // the mode chosen
                                    "AddExtra",
                                    "ExtraList",  // "Fjern" is off while the list is empty
                                    "KeyFigures",
@@ -659,10 +658,15 @@ void OfferWindowTest::AddExtraPayment(const char* date, const char* amount, cons
         QTest::keyClicks(box, QString::fromUtf8(text));
         QTest::keyClick(box, Qt::Key_Tab);
     }
-    auto* mode = Window().findChild<QComboBox*>("ExtraMode");
-    QCOMPARE(Focus(), mode);
-    QTest::keyClick(mode, lower ? Qt::Key_Down : Qt::Key_Up);
-    QTest::keyClick(mode, Qt::Key_Return);
+    // Tab reaches the mode chosen; an arrow key chooses the other.
+    auto* shorter = Window().findChild<QRadioButton*>("ShorterTerm");
+    auto* lowerPayment = Window().findChild<QRadioButton*>("LowerPayment");
+    QVERIFY(Focus() == shorter || Focus() == lowerPayment);
+    if (lower != lowerPayment->isChecked())
+        QTest::keyClick(Focus(), lower ? Qt::Key_Right : Qt::Key_Left);
+    QCOMPARE(Focus(), lower ? lowerPayment : shorter);
+    QVERIFY(lowerPayment->isChecked() == lower);
+    QTest::keyClick(Focus(), Qt::Key_Return);
 }
 
 QStringList OfferWindowTest::TermLine(int number) {
