@@ -206,18 +206,24 @@ TLaanetilbud::~TLaanetilbud() {
         if (box.edit) box.edit->removeEventFilter(this);
 }
 
-// The key figures' view holds their lines without scrolling, and a table's
-// view a whole line of its table, so the tables take the room left.
+// A table's view holds a whole line of its table, so the tables take the
+// room left beside the inputs.
 void TLaanetilbud::FitViews() {
-    constexpr int kFigureLines = 14;  // 13 and a spare one, so no scroll bar shows
     constexpr int kTableColumns = 90;
     const QFontMetrics metrics(TextFont());
-    const auto frame = [](const QPlainTextEdit* view) {
-        return 2 * (view->frameWidth() + static_cast<int>(view->document()->documentMargin()));
-    };
-    ui_->KeyFigures->setFixedHeight(kFigureLines * metrics.lineSpacing() + frame(ui_->KeyFigures));
-    tableWidth_ = metrics.horizontalAdvance(QString(kTableColumns, u'0')) + frame(ui_->TermTable) +
+    tableWidth_ = metrics.horizontalAdvance(QString(kTableColumns, u'0')) +
+                  2 * (ui_->TermTable->frameWidth() +
+                       static_cast<int>(ui_->TermTable->document()->documentMargin())) +
                   ui_->TermTable->verticalScrollBar()->sizeHint().width();
+}
+
+// The key figures' view is as high as its `lines` and a spare one, so it never
+// scrolls; their number changes only with what the offer shows.
+void TLaanetilbud::FitKeyFigures(int lines) {
+    const QFontMetrics metrics(TextFont());
+    const int frame = 2 * (ui_->KeyFigures->frameWidth() +
+                           static_cast<int>(ui_->KeyFigures->document()->documentMargin()));
+    ui_->KeyFigures->setFixedHeight((lines + 1) * metrics.lineSpacing() + frame);
 }
 
 // Beside the inputs where the window is wide enough for both and a whole
@@ -226,9 +232,11 @@ void TLaanetilbud::FitViews() {
 // together.
 void TLaanetilbud::ArrangeColumns() {
     const QMargins margins = layout()->contentsMargins() + ui_->contentsLayout->contentsMargins();
-    const int beside = margins.left() + ui_->InputGroup->sizeHint().width() +
-                       ui_->contentsLayout->spacing() + tableWidth_ + margins.right() +
-                       ui_->Scroll->verticalScrollBar()->sizeHint().width();
+    const int inputs =
+        std::max({ui_->KindGroup->sizeHint().width(), ui_->InputGroup->sizeHint().width(),
+                  ui_->ExtraGroup->sizeHint().width()});
+    const int beside = margins.left() + inputs + ui_->contentsLayout->spacing() + tableWidth_ +
+                       margins.right() + ui_->Scroll->verticalScrollBar()->sizeHint().width();
     const bool wide = width() >= beside;
     ui_->contentsLayout->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     for (QPlainTextEdit* table : {ui_->TermTable, ui_->YearTable})
@@ -424,7 +432,9 @@ void TLaanetilbud::ShowOffer(const offer::Offer& offer) {
     offer_ = offer;
     const std::vector<offer::LabelValue> figures = offer::KeyFigureItems(offer);
     ui_->Problem->clear();
-    ui_->KeyFigures->ShowLines(offer::LabelValueLines(figures));
+    const std::vector<std::string> figureLines = offer::LabelValueLines(figures);
+    FitKeyFigures(static_cast<int>(figureLines.size()));
+    ui_->KeyFigures->ShowLines(figureLines);
     ui_->TermTable->ShowLines(offer::TermTableLines(offer), offer::kTableHeadingLines);
     ui_->YearTable->ShowLines(offer::YearTableLines(offer), offer::kTableHeadingLines);
     MarkOutdated(false);

@@ -55,6 +55,7 @@ private:
     struct InputBox;
 
     void FitViews();
+    void FitKeyFigures(int lines);
     void ArrangeColumns();
     QWidget* ShownTable() const;
     void TableChosen();

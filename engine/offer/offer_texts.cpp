@@ -352,6 +352,32 @@ std::vector<std::string> KeyFigureLines(const Offer& offer) {
     return LabelValueLines(KeyFigureItems(offer));
 }
 
+namespace {
+
+// `text` in lines of at most `width` characters where its blanks allow; a
+// width of 0 leaves it one line.
+std::vector<std::string> WrappedAtBlanks(const std::string& text, std::size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (!line.empty() && width > 0 && CharacterCount(line) + 1 + CharacterCount(word) > width) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line += word;
+        start = end + 1;
+    }
+    lines.push_back(std::move(line));
+    return lines;
+}
+
+}  // namespace
+
 std::vector<std::string> LabelValueLines(const std::vector<LabelValue>& items) {
     std::size_t labelWidth = 0;
     std::size_t valueWidth = 0;
@@ -364,7 +390,11 @@ std::vector<std::string> LabelValueLines(const std::vector<LabelValue>& items) {
     lines.reserve(items.size());
     for (const LabelValue& item : items) {
         if (item.value.empty()) {
-            lines.push_back(item.label);
+            // A note is wrapped to the figures' width, so a view as wide as
+            // they are shows it whole.
+            const std::size_t width = valueWidth == 0 ? 0 : labelWidth + 2 + valueWidth;
+            for (std::string& line : WrappedAtBlanks(item.label, width))
+                lines.push_back(std::move(line));
             continue;
         }
         std::string line = item.label + ":";

@@ -90,7 +90,8 @@ std::vector<LabelValue> InputItems(const OfferInputs& inputs);
 // Kursværdi, kurtage and bidrag only where Offer::shown has them.
 std::vector<LabelValue> KeyFigureItems(const Offer& offer);
 // The same as lines: each label padded to the longest, then its value and
-// unit right-aligned in a common width; a note stands alone.
+// unit right-aligned in a common width; a note stands alone, wrapped at its
+// blanks to the width of the figures' lines.
 std::vector<std::string> KeyFigureLines(const Offer& offer);
 // Any such items as lines, in the same way.
 std::vector<std::string> LabelValueLines(const std::vector<LabelValue>& items);

@@ -295,9 +295,13 @@ TEST(OfferTexts, ExtraPaymentsInTheTablesAndTheKeyFigures) {
     EXPECT_EQ(items.back().label,
               "Efter loven regnes ÅOP, kreditomkostninger og tilbagebetalingsbeløb uden "
               "ekstraordinære afdrag.");
+    // A note stands alone, wrapped at its blanks to the figures' width.
     const std::vector<std::string> lines = offer::KeyFigureLines(o);
-    EXPECT_EQ(lines.back(), items.back().label);  // a note stands alone
-    EXPECT_EQ(CharacterCount(lines[0]), CharacterCount(lines[lines.size() - 2]));
+    const std::size_t width = CharacterCount(lines[0]);
+    EXPECT_EQ(lines[lines.size() - 2] + " " + lines.back(), items.back().label);
+    EXPECT_LE(CharacterCount(lines[lines.size() - 2]), width);
+    EXPECT_LE(CharacterCount(lines.back()), width);
+    EXPECT_EQ(width, CharacterCount(lines[lines.size() - 3]));
     EXPECT_EQ(offer::LabelValueText(items.back()), items.back().label);
 
     // Below kurs 100 what was paid and its kurtage differ from the fall in debt.

@@ -663,7 +663,7 @@ void OfferWindowTest::AddExtraPayment(const char* date, const char* amount, cons
     auto* lowerPayment = Window().findChild<QRadioButton*>("LowerPayment");
     QVERIFY(Focus() == shorter || Focus() == lowerPayment);
     if (lower != lowerPayment->isChecked())
-        QTest::keyClick(Focus(), lower ? Qt::Key_Right : Qt::Key_Left);
+        QTest::keyClick(Focus(), lower ? Qt::Key_Down : Qt::Key_Up);
     QCOMPARE(Focus(), lower ? lowerPayment : shorter);
     QVERIFY(lowerPayment->isChecked() == lower);
     QTest::keyClick(Focus(), Qt::Key_Return);
