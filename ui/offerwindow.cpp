@@ -366,8 +366,18 @@ void TLaanetilbud::FillInputs(const OfferInputs& inputs) {
         }
     }
     extras_->SetPayments(inputs.extraPayments);
+    NameTheRate(inputs.kind);
     FitMonthlyChoice();
     EnableActions();
+}
+
+// A realkreditlån's bonds carry a kuponrente, a banklån a plain rente.
+void TLaanetilbud::NameTheRate(offer::LoanKind kind) {
+    const auto box = std::find_if(boxes_.begin(), boxes_.end(), [](const InputBox& b) {
+        return b.info->field == OfferField::NominalRate;
+    });
+    box->label->setText(QString::fromStdString(offer::NominalRateLabel(kind) + ":"));
+    box->edit->setAccessibleName(QString::fromStdString(offer::NominalRateName(kind)));
 }
 
 // Paying each term in three months is a choice only with 4 terms a year;

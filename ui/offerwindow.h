@@ -60,6 +60,7 @@ private:
     QWidget* ShownTable() const;
     void TableChosen();
     void FitMonthlyChoice();
+    void NameTheRate(offer::LoanKind kind);
     void MarkOutdated(bool outdated);
     void BuildInputs();
     void ChainTabOrder();

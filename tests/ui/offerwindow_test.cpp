@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -278,8 +280,18 @@ void OfferWindowTest::theKindFillsInItsDefaults() {
         QVERIFY(!Check("Betaling pr. måned")->isChecked());
         QVERIFY(program_->Laanetilbud->ShownOffer());
         QCOMPARE(FigureValue(View("KeyFigures"), "Tinglysning"), QString("0.00 kr."));
+        // A banklån has no bonds: no kuponrente, no kursværdi.
+        auto* rateLabel = qobject_cast<QLabel*>(
+            static_cast<QGridLayout*>(Window().findChild<QGroupBox*>("InputGroup")->layout())
+                ->itemAtPosition(1, 0)
+                ->widget());
+        QCOMPARE(rateLabel->text(), QString::fromUtf8("Rente (% om året):"));
+        QCOMPARE(Box("Kuponrente")->accessibleName(), QString("Rente"));
+        QCOMPARE(FigureValue(View("KeyFigures"), QString::fromUtf8("Kursværdi")), QString());
 
         QTest::keyClick(Focus(), Qt::Key_Left);
+        QCOMPARE(rateLabel->text(), QString::fromUtf8("Kuponrente (% om året):"));
+        QCOMPARE(Box("Kuponrente")->accessibleName(), QString("Kuponrente"));
         QVERIFY(realkredit->isChecked());
         QCOMPARE(Box("Terminer pr. år")->text(), QString("4"));
         QCOMPARE(Box("Kurs")->text(), QString("98.5"));
