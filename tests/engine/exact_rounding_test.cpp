@@ -37,9 +37,14 @@ std::int64_t RoundedQuotient(__int128 numerator, __int128 denominator) {
 // "4.12 %" for 412 hundredths, "-10.00 %" for -1000.
 std::string PercentOfHundredths(std::int64_t hundredths) {
     const std::int64_t magnitude = hundredths < 0 ? -hundredths : hundredths;
-    const std::string cents = std::to_string(magnitude % 100);
-    return (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." +
-           (cents.size() < 2 ? "0" : "") + cents + " %";
+    // Appended piece by piece: MinGW's GCC 12 warns falsely (-Wrestrict) of a
+    // literal put before a std::string.
+    std::string text = hundredths < 0 ? "-" : "";
+    text += std::to_string(magnitude / 100);
+    text += magnitude % 100 < 10 ? ".0" : ".";
+    text += std::to_string(magnitude % 100);
+    text += " %";
+    return text;
 }
 
 // A loan offer of one kind only: no kurtage, fees, tinglysning or bidrag
