@@ -3,9 +3,9 @@
 // after the omlægning, so that most inputs are computed. After every
 // computation: no refusal or text shows a non-finite number, both loans' debts
 // end at 0.00, the new hovedstol is the smallest multiple of the rounding step
-// whose provenu covers what the omlægning must pay (a plain search from the
-// first multiple is the oracle), and the year table's rows are as wide as its
-// heading.
+// whose provenu covers what the omlægning must pay (a plain search over the
+// multiples below it is the oracle), and the year table's rows are as wide as
+// its heading.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -30,11 +30,11 @@ using offer::Oere;
 using refinance::RefinanceInputs;
 
 // The plain search tries every multiple of the step below a hovedstol of up
-// to 20 000 steps, and the last 20 000 below a larger one; below the largest
-// hovedstol, when none covers, the last 1 000 000: at steps of 1 000 kr all of
-// them.
+// to 20 000 steps, and the last 20 000 below a larger one; when none up to
+// the largest hovedstol covers, the last 100 000 up to it (a tenth of them at
+// steps of 1 000 kr; all would take two seconds under the sanitizers).
 constexpr Oere kScannedMultiples = 20'000;
-constexpr Oere kScannedMultiplesBelowTheLargest = 1'000'000;
+constexpr Oere kScannedMultiplesBelowTheLargest = 100'000;
 
 template <typename T>
 T OneOf(FuzzedDataProvider& input, const std::vector<T>& values) {
