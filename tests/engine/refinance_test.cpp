@@ -618,6 +618,13 @@ TEST(RefinanceYears, BondsBoughtBackFarBelowParAreEarnedBackAtOnce) {
     const Refinance r = Computed(in);
     EXPECT_EQ(r.paidBackYear, 2027);
     EXPECT_EQ(r.costs.bondGain, Kr(300'000));
+    // 1 200 000 at 0.15 % is 1 800 kr of kurtage.
+    std::vector<std::string> shown;
+    for (const offer::LabelValue& item : refinance::KeyFigureItems(r))
+        shown.push_back(item.label + ": " + item.value);
+    for (const char* line : {"Indfrielsesbeløb (kurs 80): 1200000.00", "Kurtage ved opkøb: 1800.00",
+                             "Kursgevinst ved opkøb (skattefri): 300000.00"})
+        EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line;
 }
 
 // An ekstraordinært afdrag on the new loan lowers its debt by what is paid
