@@ -206,6 +206,72 @@ write("calculation", [
     .type_enter(4, b"10000").cost(COSTS, b"500").cost(FEE, b"25").action(COSTS_WINDOW).bytes(),
 ])
 
+# refinance: the numbers in the order fuzz/refinance_fuzz.cpp takes them.
+def refinance(date, old_terms, old_last_terms, balance, old_rate, old_monthly, contribution,
+              free_years, contribution_free, registered, buy_back, kurs, fee, step,
+              new_loan, extras=()):
+    s = Seed()
+    terms_per_year = [1, 2, 4, 12, 3]
+    steps = [1000, 100, 1, 10]
+
+    def amount(oere):
+        exponent = 0
+        while oere >= 100000 or (oere and oere % 10 == 0 and exponent < 6):
+            oere //= 10
+            exponent += 1
+        s.integer(oere, 0, 99999).integer(exponent, 0, 6)
+
+    def terms_later(terms):
+        s.integer(terms, 0, 500).boolean(True)
+
+    s.integer(date[0], 1895, 2205).integer(date[1], 0, 13).boolean(True)
+    s.integer(terms_per_year.index(old_terms), 0, 4)
+    terms_later(old_last_terms)
+    amount(balance)
+    s.integer(old_rate, 0, 5100)
+    if old_terms == 4:
+        s.boolean(old_monthly)
+    s.integer(contribution, 0, 5100).integer(free_years, 0, 41).integer(contribution_free, 0, 5100)
+    s.boolean(registered == 0)
+    if registered:
+        amount(registered)
+    s.boolean(buy_back).integer(kurs, 0, 10500).integer(fee, 0, 2000000)
+    s.integer(steps.index(step), 0, 3)
+    (bank, rate, years, terms, monthly, new_kurs, brokerage, fees, registration, registration_fee,
+     registration_rate, new_contribution, new_contribution_free, new_free_years, tax, borrowers) = new_loan
+    s.boolean(bank).integer(rate, 0, 2100).integer(years, 0, 41)
+    s.integer(terms_per_year.index(terms), 0, 4)
+    if terms == 4:
+        s.boolean(monthly)
+    s.integer(new_kurs, 0, 12500).integer(brokerage, 0, 5500).integer(fees, 0, 5000000)
+    s.boolean(registration).integer(registration_fee, 0, 500000).integer(registration_rate, 0, 1100)
+    s.integer(new_contribution, 0, 5100).integer(new_contribution_free, 0, 5100)
+    s.integer(new_free_years, 0, 12).integer(tax, 0, 6500).integer(borrowers, 0, 3)
+    s.integer(len(extras), 0, 2)
+    for terms_after, extra_amount, extra_kurs, shorter in extras:
+        terms_later(terms_after)
+        amount(extra_amount)
+        s.integer(extra_kurs, 0, 10000).boolean(shorter)
+    return s.bytes()
+
+
+# Rates in hundredths of a percent, bidrag and kurtage in thousandths, amounts
+# in øre. The worked omlægning; bonds bought back below par for a loan of 12
+# terms with ekstraordinære afdrag; a hovedstol above the largest; the old
+# loan's years without afdrag at the limit and steps of 1 kr.
+WORKED_NEW = (False, 300, 30, 4, False, 9820, 150, 700000, True, 182500, 145, 600, 600, 0, 2569, 1)
+write("refinance", [
+    refinance((2027, 1), 4, 91, 150000000, 500, False, 600, 0, 600, 160000000, False, 10000, 0, 1000,
+              WORKED_NEW),
+    refinance((2027, 7), 12, 300, 98765432, 150, False, 500, 0, 900, 0, True, 9235, 75000, 100,
+              (False, 450, 30, 12, False, 9850, 150, 750000, True, 182500, 145, 700, 975, 5, 2569, 2),
+              extras=((24, 10000000, 10000, True), (60, 5000000, 9500, False))),
+    refinance((2027, 1), 4, 91, 99900000000, 500, True, 600, 0, 600, 0, False, 10000, 0, 1000,
+              WORKED_NEW),
+    refinance((2030, 4), 2, 21, 12345, 0, False, 0, 10, 975, 0, False, 10000, 0, 1,
+              (True, 0, 1, 1, False, 5000, 5000, 0, True, 0, 1000, 0, 0, 0, 0, 1)),
+])
+
 # The faults of carried-over values, kept so that every run checks them again. The
 # first two failed before the fix (a "+Inf" total; a count search that ran for
 # minutes); the third is the start of the path along which computed values grew

@@ -8,39 +8,12 @@
 #include "engine/offer/exact.h"
 #include "engine/offer/input_checks.h"
 #include "engine/offer/payments_in_time.h"
+#include "engine/offer/payout.h"
 #include "engine/offer/terms.h"
 
 namespace offer {
 
 namespace {
-
-// The tinglysningsafgift's percentage part is rounded up to whole 100 kr.
-constexpr Oere kRegistrationStep = 10'000;
-
-struct Costs {
-    Oere marketValue = 0;
-    Oere brokerage = 0;
-    Oere fees = 0;
-    Oere registration = 0;
-    Oere proceeds = 0;
-};
-
-Costs PayoutCosts(const OfferInputs& in, Oere principal) {
-    Costs costs;
-    // Kurs is a percentage of the hovedstol.
-    costs.marketValue = PartOf(principal, ToMillionths(in.kurs));
-    // Kurtage is whole kroner.
-    costs.brokerage = WholeKronerPartOf(costs.marketValue, ToMillionths(in.brokerage));
-    costs.fees = ToOere(in.fees);
-    if (in.registration) {
-        const Oere part =
-            QuotientUp(static_cast<__int128>(principal) * ToMillionths(in.registrationRate),
-                       static_cast<__int128>(kMillionthsPerWhole) * kRegistrationStep);
-        costs.registration = ToOere(in.registrationFee) + part * kRegistrationStep;
-    }
-    costs.proceeds = costs.marketValue - costs.brokerage - costs.fees - costs.registration;
-    return costs;
-}
 
 // The average month of the first calendar year that holds m terms, each
 // counted by `counts`; or of the first year holding one such term when none
@@ -168,7 +141,9 @@ OfferInputs DefaultInputs(LoanKind kind, const Date& today) {
     return inputs;
 }
 
-OfferOutcome ComputeOffer(const OfferInputs& in) {
+OfferOutcome ComputeOffer(const OfferInputs& in) { return ComputeOffer(in, 0); }
+
+OfferOutcome ComputeOffer(const OfferInputs& in, Oere replacedPrincipal) {
     OfferOutcome outcome;
     outcome.problems = InputProblems(in);
     if (!outcome.problems.empty()) return outcome;
@@ -181,7 +156,7 @@ OfferOutcome ComputeOffer(const OfferInputs& in) {
                          in.years,
                          in.yearsWithoutRepayment,
                          in.firstTermDate};
-    const Costs costs = PayoutCosts(in, loan.principal);
+    const Payout costs = PayoutOf(in, loan.principal, replacedPrincipal);
     if (costs.proceeds <= 0) {
         outcome.problems.push_back(
             {OfferField::Proceeds,

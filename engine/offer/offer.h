@@ -231,5 +231,9 @@ struct OfferOutcome {
 };
 
 OfferOutcome ComputeOffer(const OfferInputs& inputs);
+// The same for a loan that replaces, at an omlægning, a pantebrev tinglyst
+// with the hovedstol `replacedPrincipal` (øre, 0 or more): the tinglysning's
+// percentage part is paid only on what the new hovedstol exceeds it.
+OfferOutcome ComputeOffer(const OfferInputs& inputs, Oere replacedPrincipal);
 
 }  // namespace offer
