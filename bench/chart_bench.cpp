@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
-
 // Counts the paints of a widget.
 class PaintCounter : public QObject {
 public:

@@ -13,41 +13,22 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
-
 // Computes and writes the offer once per iteration, its rate alternating
 // between `rate` and `rate` + 0.25 so that every offer is new.
 void TimeOffer(benchmark::State& state, offer::OfferInputs in, long double rate) {
     bool lowRate = true;
-    double offerSeconds = 0;
-    double textSeconds = 0;
-    double loopSeconds = 0;
-    std::size_t lines = 0;
-    for (auto _ : state) {
-        in.nominalRate = lowRate ? rate : rate + 0.25L;
-        lowRate = !lowRate;
-        const double start = ThreadSeconds();
-        const offer::OfferOutcome outcome = offer::ComputeOffer(in);
-        const double computed = ThreadSeconds();
-        const std::vector<std::string> terms = offer::TermTableLines(*outcome.offer);
-        const std::vector<std::string> years = offer::YearTableLines(*outcome.offer);
-        const std::vector<std::string> figures = offer::KeyFigureLines(*outcome.offer);
-        const double written = ThreadSeconds();
-        BareLoop(2000, 2000, 1e-3L);
-        const double end = ThreadSeconds();
-        lines = terms.size() + years.size() + figures.size();
-        benchmark::DoNotOptimize(lines);
-        offerSeconds += written - start;
-        textSeconds += written - computed;
-        loopSeconds += end - written;
-        state.SetIterationTime(written - start);
-    }
-    state.counters["lines"] = static_cast<double>(lines);
-    state.counters["frame_ratio"] =
-        benchmark::Counter(offerSeconds / kFrameSeconds, benchmark::Counter::kAvgIterations);
-    state.counters["texts_ms"] =
-        benchmark::Counter(textSeconds * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["bare_ratio"] = offerSeconds / loopSeconds;
+    TimeBesideFrame(
+        state,
+        [&] {
+            in.nominalRate = lowRate ? rate : rate + 0.25L;
+            lowRate = !lowRate;
+            return offer::ComputeOffer(in);
+        },
+        [](const offer::OfferOutcome& outcome) {
+            return offer::TermTableLines(*outcome.offer).size() +
+                   offer::YearTableLines(*outcome.offer).size() +
+                   offer::KeyFigureLines(*outcome.offer).size();
+        });
 }
 
 // A banklån of 40 years with 12 terms a year (480 terms).

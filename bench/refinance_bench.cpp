@@ -14,46 +14,26 @@
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
-
 // Computes and writes the omlægning once per iteration, the new loan's rate
 // alternating between `rate` and `rate` + 0.25 so that every one is new.
 void TimeRefinance(benchmark::State& state, refinance::RefinanceInputs in, long double rate) {
     bool lowRate = true;
-    double refinanceSeconds = 0;
-    double textSeconds = 0;
-    double loopSeconds = 0;
-    std::size_t lines = 0;
-    for (auto _ : state) {
-        in.newLoan.nominalRate = lowRate ? rate : rate + 0.25L;
-        lowRate = !lowRate;
-        const double start = ThreadSeconds();
-        const refinance::RefinanceOutcome outcome = refinance::ComputeRefinance(in);
-        const double computed = ThreadSeconds();
-        if (!outcome.refinance) {
-            state.SkipWithError(outcome.problems.front().message.c_str());
-            return;
-        }
-        const refinance::Refinance& r = *outcome.refinance;
-        const std::vector<std::string> figures = refinance::KeyFigureLines(r);
-        const std::vector<std::string> years = refinance::YearTableLines(r);
-        const std::vector<std::string> newYears = offer::YearTableLines(r.newOffer);
-        const double written = ThreadSeconds();
-        BareLoop(2000, 2000, 1e-3L);
-        const double end = ThreadSeconds();
-        lines = figures.size() + years.size() + newYears.size();
-        benchmark::DoNotOptimize(lines);
-        refinanceSeconds += written - start;
-        textSeconds += written - computed;
-        loopSeconds += end - written;
-        state.SetIterationTime(written - start);
-    }
-    state.counters["lines"] = static_cast<double>(lines);
-    state.counters["frame_ratio"] =
-        benchmark::Counter(refinanceSeconds / kFrameSeconds, benchmark::Counter::kAvgIterations);
-    state.counters["texts_ms"] =
-        benchmark::Counter(textSeconds * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["bare_ratio"] = refinanceSeconds / loopSeconds;
+    TimeBesideFrame(
+        state,
+        [&] {
+            in.newLoan.nominalRate = lowRate ? rate : rate + 0.25L;
+            lowRate = !lowRate;
+            return refinance::ComputeRefinance(in);
+        },
+        [&state](const refinance::RefinanceOutcome& outcome) -> std::size_t {
+            if (!outcome.refinance) {
+                state.SkipWithError(outcome.problems.front().message.c_str());
+                return 0;
+            }
+            const refinance::Refinance& r = *outcome.refinance;
+            return refinance::KeyFigureLines(r).size() + refinance::YearTableLines(r).size() +
+                   offer::YearTableLines(r.newOffer).size();
+        });
 }
 
 // Two 30-year loans of range(0) terms a year, paid monthly: an old one of

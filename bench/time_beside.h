@@ -7,6 +7,7 @@
 #include <time.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/numbers/extended_math.h"
@@ -62,4 +63,42 @@ void TimeBeside(benchmark::State& state, Operation operation, std::int64_t logs,
     state.counters["bare_ms"] =
         benchmark::Counter(loopSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["bare_ratio"] = operationSeconds / loopSeconds;
+}
+
+// One frame at 60 Hz.
+constexpr double kFrameSeconds = 1.0 / 60;
+
+// Runs `compute`, then `write` on its result (the texts a window shows,
+// returning how many lines), then the bare loop of 2000 Ln and 2000 Exp, once
+// per iteration; the first two together are the benchmark's time. A `write`
+// that finds no result calls state.SkipWithError. Counters: frame_ratio is
+// that time over a frame, texts_ms the writing's part, bare_ratio the time
+// over the loop's, lines the last count.
+template <typename Compute, typename Write>
+void TimeBesideFrame(benchmark::State& state, Compute compute, Write write) {
+    double workSeconds = 0;
+    double textSeconds = 0;
+    double loopSeconds = 0;
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        const auto result = compute();
+        const double computed = ThreadSeconds();
+        lines = write(result);
+        if (state.error_occurred()) return;
+        benchmark::DoNotOptimize(lines);
+        const double written = ThreadSeconds();
+        BareLoop(2000, 2000, 1e-3L);
+        const double end = ThreadSeconds();
+        workSeconds += written - start;
+        textSeconds += written - computed;
+        loopSeconds += end - written;
+        state.SetIterationTime(written - start);
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["frame_ratio"] =
+        benchmark::Counter(workSeconds / kFrameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["texts_ms"] =
+        benchmark::Counter(textSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["bare_ratio"] = workSeconds / loopSeconds;
 }
