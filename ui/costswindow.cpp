@@ -19,11 +19,6 @@ namespace {
 
 QString AmountText(long double x) { return QString::fromStdString(PlainAmountText(x)); }
 
-// Enter is taken as the acceptance of the box, never as a press of a button.
-bool IsEnter(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
 }  // namespace
 
 TOmkostninger::TOmkostninger(Calculator& calc, QWidget* owner)

@@ -15,14 +15,6 @@
 #include "ui/number_keys.h"
 #include "ui/radio_choice.h"
 
-namespace {
-
-bool IsEnter(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
-}  // namespace
-
 ExtraPaymentsInput::ExtraPaymentsInput(const Controls& controls, QObject* parent)
     : QObject(parent), controls_(controls) {
     for (QLineEdit* box : {controls_.date, controls_.amount, controls_.kurs}) {

@@ -40,3 +40,7 @@ bool FilterNumberKey(QLineEdit& edit, const QKeyEvent& event, bool commaToPoint)
     if (!typed.isEmpty()) edit.insert(typed);
     return true;
 }
+
+bool IsEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}

@@ -9,3 +9,6 @@ class QLineEdit;
 // pass untouched. True when the key is used up here (its filtered text, if
 // any, already inserted), false when the box is to handle it itself.
 bool FilterNumberKey(QLineEdit& edit, const QKeyEvent& event, bool commaToPoint);
+
+// Return or the keypad's Enter.
+bool IsEnter(const QKeyEvent& event);

@@ -140,8 +140,9 @@ bool IsDeactivation(Qt::FocusReason reason) {
            reason == Qt::MenuBarFocusReason;
 }
 
-bool IsEnter(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+// What a view's frame and its document's margins take, on both sides together.
+int FrameWidths(const QPlainTextEdit& view) {
+    return 2 * (view.frameWidth() + static_cast<int>(view.document()->documentMargin()));
 }
 
 offer::Date Today() {
@@ -212,8 +213,7 @@ void TLaanetilbud::FitViews() {
     constexpr int kTableColumns = 90;
     const QFontMetrics metrics(TextFont());
     tableWidth_ = metrics.horizontalAdvance(QString(kTableColumns, u'0')) +
-                  2 * (ui_->TermTable->frameWidth() +
-                       static_cast<int>(ui_->TermTable->document()->documentMargin())) +
+                  FrameWidths(*ui_->TermTable) +
                   ui_->TermTable->verticalScrollBar()->sizeHint().width();
 }
 
@@ -221,9 +221,8 @@ void TLaanetilbud::FitViews() {
 // scrolls; their number changes only with what the offer shows.
 void TLaanetilbud::FitKeyFigures(int lines) {
     const QFontMetrics metrics(TextFont());
-    const int frame = 2 * (ui_->KeyFigures->frameWidth() +
-                           static_cast<int>(ui_->KeyFigures->document()->documentMargin()));
-    ui_->KeyFigures->setFixedHeight((lines + 1) * metrics.lineSpacing() + frame);
+    ui_->KeyFigures->setFixedHeight((lines + 1) * metrics.lineSpacing() +
+                                    FrameWidths(*ui_->KeyFigures));
 }
 
 // Beside the inputs where the window is wide enough for both and a whole
