@@ -1,6 +1,7 @@
 #include "engine/refinance/refinance.h"
 
 #include "engine/offer/calendar_years.h"
+#include "engine/offer/dates.h"
 #include "engine/offer/exact.h"
 #include "engine/offer/offer_texts.h"
 #include "engine/refinance/compared_years.h"
@@ -100,6 +101,16 @@ RefinanceOutcome ComputeRefinance(const RefinanceInputs& in) {
     refinance.paidBackYear = PaidBackYear(refinance.years, oldLastYear);
     outcome.refinance = std::move(refinance);
     return outcome;
+}
+
+RefinanceInputs DefaultInputs(const Date& today) {
+    constexpr std::int32_t kTermsLeft = 91;
+    RefinanceInputs in;
+    in.date = offer::DefaultFirstTermDate(today, in.old.termsPerYear);
+    in.old.lastTermDate = offer::AddMonths(in.date, kTermsLeft * 12 / in.old.termsPerYear);
+    in.old.registeredPrincipal = 1'600'000;
+    in.newLoan = offer::DefaultInputs(offer::LoanKind::Realkredit, today);
+    return in;
 }
 
 }  // namespace refinance

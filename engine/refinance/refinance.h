@@ -157,4 +157,9 @@ struct RefinanceOutcome {
 
 RefinanceOutcome ComputeRefinance(const RefinanceInputs& inputs);
 
+// A konvertering ned on the next quarter's term date after `today`: the old
+// loan of OldLoan with 91 terms left and a pantebrev of 1 600 000 kr, redeemed
+// at kurs 100, for the loan offer's default realkreditlån.
+RefinanceInputs DefaultInputs(const Date& today);
+
 }  // namespace refinance

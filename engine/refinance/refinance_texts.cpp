@@ -6,6 +6,7 @@
 #include "engine/numbers/annual_cost.h"
 #include "engine/numbers/number_text.h"
 #include "engine/numbers/text_util.h"
+#include "engine/offer/exact.h"
 
 namespace refinance {
 
@@ -68,6 +69,14 @@ void AppendOere(std::string& out, Oere amount) {
     AppendRealText(out, static_cast<long double>(amount) / 100, kAmountWidth, 2);
 }
 
+// "Kurs" as it stands after "Nyt lån, ": "kurs".
+std::string Lowered(const std::string& label) {
+    std::string lowered = label;
+    if (!lowered.empty() && lowered[0] >= 'A' && lowered[0] <= 'Z')
+        lowered[0] = static_cast<char>(lowered[0] - 'A' + 'a');
+    return lowered;
+}
+
 LabelValue Amount(std::string label, Oere amount) {
     return {std::move(label), offer::OereText(amount), " kr."};
 }
@@ -109,6 +118,38 @@ LabelValue AnnualCost(const offer::KeyFigures& figures) {
 }
 
 }  // namespace
+
+std::vector<LabelValue> InputItems(const RefinanceInputs& in) {
+    const OldLoan& old = in.old;
+    std::vector<LabelValue> items{
+        {"Omlægningsdato", offer::DateText(in.date), ""},
+        Amount("Gammelt lån, restgæld", offer::ToOere(old.balance)),
+        {"Gammelt lån, kuponrente", offer::RateText(old.nominalRate), " % om året"},
+        {"Gammelt lån, terminer pr. år", std::to_string(old.termsPerYear), ""},
+        {"Gammelt lån, betaling", old.payMonthly ? "månedlig" : "pr. termin", ""},
+        {"Gammelt lån, sidste terminsdato", offer::DateText(old.lastTermDate), ""},
+        {"Gammelt lån, bidragssats", offer::RateText(old.contribution), " % om året"},
+        {"Gammelt lån, år uden afdrag tilbage", std::to_string(old.yearsWithoutRepayment), ""},
+        {"Gammelt lån, bidragssats uden afdrag", offer::RateText(old.contributionNoRepayment),
+         " % om året"},
+        Amount("Tinglyst hovedstol på pantebrevet", offer::ToOere(old.registeredPrincipal)),
+        {"Indfrielse",
+         in.redemption == Redemption::AtPar
+             ? "til kurs 100"
+             : "opkøb af obligationerne til kurs " + offer::RateText(in.buyBackKurs),
+         ""},
+        Amount("Indfrielsesgebyr", offer::ToOere(in.redemptionFee)),
+    };
+    for (LabelValue& item : offer::InputItems(in.newLoan)) {
+        if (item.label == "Hovedstol" || item.label == "Første terminsdato") continue;
+        if (item.label != "Kommune- og kirkeskat" && item.label != "Låntagere")
+            item.label = "Nyt lån, " + Lowered(item.label);
+        items.push_back(std::move(item));
+    }
+    items.push_back(
+        {"Nyt lån, hovedstol afrundet op til", std::to_string(in.roundingStep), " kr."});
+    return items;
+}
 
 std::vector<LabelValue> KeyFigureItems(const Refinance& r) {
     const RefinanceCosts& c = r.costs;

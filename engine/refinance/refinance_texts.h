@@ -12,6 +12,12 @@
 
 namespace refinance {
 
+// The inputs of a computed omlægning, for a printout or the clipboard: the
+// omlægning's date, the old loan, how it is redeemed, then the new loan's as
+// the loan offer lists them, without the hovedstol and the first term date
+// that the omlægning gives it, and the rounding step of its hovedstol.
+std::vector<offer::LabelValue> InputItems(const RefinanceInputs& inputs);
+
 // In this order: the restgæld before and after and its change; the costs
 // line by line (the indfrielsesbeløb with its kurs, the kurtage and
 // kursgevinst of bonds bought back, the indfrielsesgebyr, the new loan's

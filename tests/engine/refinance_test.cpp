@@ -13,7 +13,9 @@
 
 #include "engine/numbers/text_util.h"
 #include "engine/offer/calendar_years.h"
+#include "engine/offer/dates.h"
 #include "engine/offer/offer.h"
+#include "engine/offer/offer_texts.h"
 #include "engine/offer/payout.h"
 #include "engine/offer/terms.h"
 #include "engine/refinance/new_loan.h"
@@ -318,6 +320,40 @@ TEST(RefinanceExample, YearTable) {
     EXPECT_EQ(lines.back().substr(0, 6), " I alt");
     const std::size_t width = CharacterCount(lines[0]);
     for (std::size_t k = 2; k < lines.size(); ++k) EXPECT_EQ(CharacterCount(lines[k]), width) << k;
+}
+
+// What a printout lists: the old loan, the redemption, then the new loan
+// without the hovedstol and the first term date the omlægning gives it.
+TEST(RefinanceExample, InputsAsText) {
+    RefinanceInputs in = Worked();
+    in.redemption = Redemption::BuyBack;
+    in.buyBackKurs = 92.5;
+    std::vector<std::string> lines;
+    for (const offer::LabelValue& item : refinance::InputItems(in))
+        lines.push_back(offer::LabelValueText(item));
+    for (const char* expected :
+         {"Omlægningsdato: 01.01.2027", "Gammelt lån, restgæld: 1500000.00 kr.",
+          "Gammelt lån, sidste terminsdato: 01.10.2049",
+          "Indfrielse: opkøb af obligationerne til kurs 92.5", "Nyt lån, kurs: 98.2",
+          "Nyt lån, kuponrente: 3 % om året", "Kommune- og kirkeskat: 25.69 %",
+          "Nyt lån, hovedstol afrundet op til: 1000 kr."})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("Hovedstol:"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Første terminsdato"), std::string::npos) << line;
+    }
+}
+
+// The window opens on the defaults: they are an omlægning, whatever the day.
+TEST(RefinanceDefaults, AnOmlaegningOnTheNextTermDateOnAnyDay) {
+    for (const offer::Date today : {offer::Date{2026, 12, 18}, offer::Date{2027, 3, 31},
+                                    offer::Date{2028, 2, 29}, offer::Date{2027, 12, 31}}) {
+        const RefinanceInputs in = refinance::DefaultInputs(today);
+        const refinance::RefinanceOutcome outcome = refinance::ComputeRefinance(in);
+        ASSERT_TRUE(outcome.refinance) << outcome.problems.front().message;
+        EXPECT_EQ(outcome.refinance->oldTerms.size(), 91u);
+        EXPECT_TRUE(offer::IsBefore(today, in.date));
+    }
 }
 
 // ---------------------------------------------------------------------------
