@@ -5,7 +5,7 @@ namespace {
 const std::string kBlank = " ";
 
 // A table under its title; a table without its two caption lines is left out.
-void AppendTitledTable(Report& report, const char* title, const LineList& table) {
+void AppendTitledTable(Report& report, const std::string& title, const LineList& table) {
     if (table.size() < 2) return;
     report.lines.push_back(title);
     report.lines.push_back(kBlank);
@@ -14,17 +14,22 @@ void AppendTitledTable(Report& report, const char* title, const LineList& table)
 
 }  // namespace
 
-Report BuildOfferReport(const OfferReportParts& parts) {
+Report BuildFiguresReport(const std::string& title, const LineList& inputs,
+                          const LineList& keyFigures, const std::vector<TitledTable>& tables) {
     Report report;
     LineList& lines = report.lines;
-    lines.push_back(" Lånetilbud");
+    lines.push_back(title);
     lines.push_back(kBlank);
-    AppendItems(report, parts.inputs);
+    AppendItems(report, inputs);
     lines.push_back(kBlank);
-    AppendItems(report, parts.keyFigures);
+    AppendItems(report, keyFigures);
     lines.push_back(kBlank);
     lines.push_back(kBlank);
-    AppendTitledTable(report, " Pr. termin", parts.termTable);
-    AppendTitledTable(report, " Pr. år", parts.yearTable);
+    for (const TitledTable& table : tables) AppendTitledTable(report, table.title, table.lines);
     return report;
+}
+
+Report BuildOfferReport(const OfferReportParts& parts) {
+    return BuildFiguresReport(" Lånetilbud", parts.inputs, parts.keyFigures,
+                              {{" Pr. termin", parts.termTable}, {" Pr. år", parts.yearTable}});
 }

@@ -1,7 +1,11 @@
-// The loan offer's report ("Lånetilbud"), printed and copied as the instalment
-// report is: its inputs, its key figures and its two tables, each table given
-// as its two caption lines followed by its rows.
+// The reports of the windows of key figures, printed and copied as the
+// instalment report is: the loan offer's ("Lånetilbud") and the omlægning's,
+// each its inputs, its key figures and its tables, each table given as its two
+// caption lines followed by its rows.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "output/report.h"
 
@@ -15,3 +19,15 @@ struct OfferReportParts {
 };
 
 Report BuildOfferReport(const OfferReportParts& parts);
+
+// A table of such a report under its title.
+struct TitledTable {
+    std::string title;  // " Pr. år"
+    LineList lines;     // two caption lines, then its rows
+};
+
+// The report of a window of key figures (the loan offer, the omlægning): its
+// title, its inputs, its key figures and its tables, as BuildOfferReport lays
+// them out.
+Report BuildFiguresReport(const std::string& title, const LineList& inputs,
+                          const LineList& keyFigures, const std::vector<TitledTable>& tables);
