@@ -131,6 +131,9 @@ void TForm1::BuildMenu() {
     withShortcut(item(afbetaling, "Laanetilbud1", QStringLiteral("&Lånetilbud…"),
                       &TForm1::Laanetilbud1Click),
                  Qt::CTRL | Qt::Key_L);
+    withShortcut(
+        item(afbetaling, "Omlaegning1", QStringLiteral("O&mlægning…"), &TForm1::Omlaegning1Click),
+        Qt::CTRL | Qt::Key_M);
 
     QMenu* hjaelp = bar->addMenu(QStringLiteral("&Hjælp"));
     hjaelp->setObjectName(QStringLiteral("Omprogrammet1"));
@@ -244,3 +247,5 @@ void TForm1::Omprogrammet2Click() { emit AboutRequested(); }
 void TForm1::Graf1Click() { emit ChartRequested(); }
 
 void TForm1::Laanetilbud1Click() { emit OfferRequested(); }
+
+void TForm1::Omlaegning1Click() { emit RefinanceRequested(); }

@@ -38,6 +38,8 @@ signals:
     void ChartRequested();
     // "Lånetilbud…": the window of a Danish loan offer, a model of its own.
     void OfferRequested();
+    // "Omlægning…": an old loan against the new one that redeems it.
+    void RefinanceRequested();
     // The toolbar's functions chosen from the menu, for the instalment form.
     void HeadingRequested();
     void CopyRequested();
@@ -70,6 +72,7 @@ private:
     void Omprogrammet2Click();
     void Graf1Click();
     void Laanetilbud1Click();
+    void Omlaegning1Click();
 
     Calculator& calc_;
     ReportActions& report_;

@@ -13,6 +13,7 @@
 
 #include "engine/offer/offer.h"
 #include "output/report.h"
+#include "ui/input_boxes.h"
 #include "ui/modal_window.h"
 #include "ui/offer_chart_series.h"
 
@@ -52,15 +53,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct InputBox;
-
     void FitViews();
-    void FitKeyFigures(int lines);
     void ArrangeColumns();
     QWidget* ShownTable() const;
     void TableChosen();
     void FitMonthlyChoice();
-    void NameTheRate(offer::LoanKind kind);
     void MarkOutdated(bool outdated);
     void BuildInputs();
     void ChainTabOrder();
@@ -86,7 +83,8 @@ private:
     ResultNotice* notice_;
     ExtraPaymentsInput* extras_ = nullptr;
     FormScrolling* scrolling_ = nullptr;
-    std::vector<InputBox> boxes_;
+    InputBoxes* inputs_ = nullptr;
+    std::unique_ptr<BoundBoxes<offer::OfferInputs>> boxes_;
     int tableWidth_ = 0;  // a whole table line with its scroll bar
     std::optional<offer::Offer> offer_;
     offer::OfferInputs computedInputs_;  // those of offer_

@@ -29,22 +29,34 @@ Program::Program(ProblemSink& problems)
     QObject::connect(&Form1, &TForm1::CostsRequested, &Form1, showModally(&Program::Omkostninger));
     QObject::connect(&Form1, &TForm1::ChartRequested, &Form1, [this] { OpenChart(); });
     QObject::connect(&Form1, &TForm1::OfferRequested, &Form1, [this] { OpenOffer(); });
+    QObject::connect(&Form1, &TForm1::RefinanceRequested, &Form1, [this] { OpenRefinance(); });
 }
 
-void Program::OpenOfferChart(const ChartContent& content) {
-    offerChartWindow_ =
-        std::make_unique<TChartWindow>([content] { return content; }, Laanetilbud.get());
-    offerChartWindow_->exec();
+void Program::OpenFiguresChart(const ChartContent& content, QWidget* owner) {
+    figuresChartWindow_ = std::make_unique<TChartWindow>([content] { return content; }, owner);
+    figuresChartWindow_->exec();
 }
 
 void Program::OpenOffer() {
     if (!Laanetilbud) {
         Laanetilbud = std::make_unique<TLaanetilbud>(Reporting, &Form1);
         QObject::connect(Laanetilbud.get(), &QDialog::finished, &Form1, &TForm1::SmallWindowClosed);
-        QObject::connect(Laanetilbud.get(), &TLaanetilbud::ChartRequested, Laanetilbud.get(),
-                         [this](const ChartContent& content) { OpenOfferChart(content); });
+        QObject::connect(
+            Laanetilbud.get(), &TLaanetilbud::ChartRequested, Laanetilbud.get(),
+            [this](const ChartContent& content) { OpenFiguresChart(content, Laanetilbud.get()); });
     }
     Laanetilbud->exec();
+}
+
+void Program::OpenRefinance() {
+    if (!Omlaegning) {
+        Omlaegning = std::make_unique<TOmlaegning>(Reporting, &Form1);
+        QObject::connect(Omlaegning.get(), &QDialog::finished, &Form1, &TForm1::SmallWindowClosed);
+        QObject::connect(
+            Omlaegning.get(), &TOmlaegning::ChartRequested, Omlaegning.get(),
+            [this](const ChartContent& content) { OpenFiguresChart(content, Omlaegning.get()); });
+    }
+    Omlaegning->exec();
 }
 
 Program::~Program() = default;

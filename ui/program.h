@@ -1,8 +1,8 @@
 // The program's windows, each created once and living until the program
 // ends: the main window after the calculator state and the report actions;
 // the other four of the start, then "Omkostninger og ÅOP", after the main
-// window's first frame, before any input; "Graf over forløbet" and
-// "Lånetilbud" when they are first asked for.
+// window's first frame, before any input; "Graf over forløbet", "Lånetilbud"
+// and "Omlægning" when they are first asked for.
 #pragma once
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "ui/instalmentform.h"
 #include "ui/mainwindow.h"
 #include "ui/offerwindow.h"
+#include "ui/refinancewindow.h"
 #include "ui/screen_fit.h"
 
 class Program : private ReportParts {
@@ -41,16 +42,20 @@ public:
     std::unique_ptr<TOmkostninger> Omkostninger;
     // "Lånetilbud", made when it is first asked for.
     std::unique_ptr<TLaanetilbud> Laanetilbud;
+    // "Omlægning", made when it is first asked for.
+    std::unique_ptr<TOmlaegning> Omlaegning;
 
 private:
     void OpenOffer();
+    void OpenRefinance();
 
     // "Graf over forløbet", made when it is first asked for.
     void OpenChart();
-    // The offer's chart, in a window of its own made anew for each request.
-    void OpenOfferChart(const ChartContent& content);
+    // The chart of the offer or the omlægning, in a window of its own made
+    // anew for each request, over the window that asked for it.
+    void OpenFiguresChart(const ChartContent& content, QWidget* owner);
     std::unique_ptr<QDialog> chartWindow_;
-    std::unique_ptr<QDialog> offerChartWindow_;
+    std::unique_ptr<QDialog> figuresChartWindow_;
 
     // ReportParts, from the windows
     std::string HeadingText() const override;

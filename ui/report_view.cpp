@@ -1,6 +1,7 @@
 #include "ui/report_view.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -31,6 +32,26 @@ void ReportView::ShowLines(const std::vector<std::string>& lines, int headingLin
     setTextCursor(caret);
     verticalScrollBar()->setValue(top);
     horizontalScrollBar()->setValue(left);
+}
+
+namespace {
+
+// What the frame and the document's margins take, on both sides together.
+int FrameWidths(const QPlainTextEdit& view) {
+    return 2 * (view.frameWidth() + static_cast<int>(view.document()->documentMargin()));
+}
+
+}  // namespace
+
+int ReportView::WidthForColumns(int columns) const {
+    const QFontMetrics metrics(font());
+    return metrics.horizontalAdvance(QString(columns, u'0')) + FrameWidths(*this) +
+           verticalScrollBar()->sizeHint().width();
+}
+
+void ReportView::FitHeightToLines(int lines) {
+    const QFontMetrics metrics(font());
+    setFixedHeight((lines + 1) * metrics.lineSpacing() + FrameWidths(*this));
 }
 
 void ReportView::SetOutdated(bool outdated) {

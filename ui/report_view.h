@@ -18,6 +18,11 @@ public:
     // Shows `lines`, of which the first `headingLines` head a table's columns;
     // the top line and the caret keep their line numbers.
     void ShowLines(const std::vector<std::string>& lines, int headingLines = 0);
+    // The width that shows `columns` characters of a line whole, with the
+    // vertical scroll bar beside them.
+    int WidthForColumns(int columns) const;
+    // As high as `lines` and a spare one, so that the view never scrolls.
+    void FitHeightToLines(int lines);
     // Greyed while the lines belong to the inputs before a refused value.
     void SetOutdated(bool outdated);
     bool Outdated() const { return outdated_; }

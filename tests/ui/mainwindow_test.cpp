@@ -271,7 +271,7 @@ void MainWindowTest::menuCaptions() {
                               QString::fromUtf8("&Omkostninger og ÅOP…")};
     afbetaling << "" << QString::fromUtf8("&Tabel over forløbet")
                << QString::fromUtf8("&Graf over forløbet") << "&Rens"
-               << "" << QString::fromUtf8("&Lånetilbud…");
+               << "" << QString::fromUtf8("&Lånetilbud…") << QString::fromUtf8("O&mlægning…");
     const QList<QPair<QString, QStringList>> expected = {
         {"&Filer",
          {"Udskriv", "&Afslut", "", QString::fromUtf8("&Navn eller overskrift til udskrifter…"),
@@ -295,6 +295,7 @@ void MainWindowTest::menuCaptions() {
     QCOMPARE(Action("Udskriv1")->shortcut(), QKeySequence("Ctrl+P"));
     QCOMPARE(Action("Omkostninger1")->shortcut(), QKeySequence("Ctrl+O"));
     QCOMPARE(Action("Laanetilbud1")->shortcut(), QKeySequence("Ctrl+L"));
+    QCOMPARE(Action("Omlaegning1")->shortcut(), QKeySequence("Ctrl+M"));
 }
 
 void MainWindowTest::frequencyItemsSelectTheFrequency_data() {

@@ -37,7 +37,7 @@ private slots:
     void init();
     void cleanup();
 
-    void theMenuItemComesLastInAfbetaling();
+    void theMenuItemComesAfterTheCostsAndTheChart();
     void theFirstWorkedExampleByKeysAlone();
     void refusalShowsItsLineAndKeepsTheFocus_data();
     void refusalShowsItsLineAndKeepsTheFocus();
@@ -141,9 +141,13 @@ void OfferWindowTest::TypeTheFirstExample() {
     }
 }
 
-void OfferWindowTest::theMenuItemComesLastInAfbetaling() {
+void OfferWindowTest::theMenuItemComesAfterTheCostsAndTheChart() {
     auto* menu = program_->Form1.findChild<QMenu*>("Afbetaling1");
-    const QAction* item = menu->actions().last();
+    const QList<QAction*> items = menu->actions();
+    const auto separator = std::find_if(items.begin(), items.end(),
+                                        [](const QAction* a) { return a->objectName() == "N5"; });
+    QVERIFY(separator != items.end() && separator + 1 != items.end());
+    const QAction* item = *(separator + 1);
     QCOMPARE(item->objectName(), QString("Laanetilbud1"));
     QCOMPARE(item->text(), QString::fromUtf8("&Lånetilbud…"));
     QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));

@@ -1,0 +1,28 @@
+// The loan offer's typed inputs as rows of boxes, in the order an offer lists
+// them: the Lånetilbud shows them all, the omlægning those of its new loan.
+#pragma once
+
+#include <vector>
+
+#include "engine/offer/offer.h"
+#include "ui/input_boxes.h"
+
+class QCheckBox;
+class QLineEdit;
+
+// Each row's field is its offer::OfferField; the tinglysning's check box and
+// its fixed fee are both RegistrationFee.
+const std::vector<BoxSpec<offer::OfferInputs>>& OfferBoxSpecs();
+// Those of `fields`, in the same order.
+std::vector<BoxSpec<offer::OfferInputs>> OfferBoxSpecs(
+    const std::vector<offer::OfferField>& fields);
+
+// Paying each term in three months is a choice only with 4 terms a year;
+// with any other number in `terms` `monthly` is off and cannot be ticked.
+void FitMonthlyChoice(const QLineEdit& terms, QCheckBox& monthly);
+// The rows of an offer's inputs in `boxes`: the tinglysning's amounts can be
+// typed only while its check box is ticked.
+void EnableRegistrationAmounts(InputBoxes& boxes);
+// A realkreditlån's bonds carry a kuponrente, a banklån a plain rente: the
+// label and the accessible name of the rate's row in `boxes`.
+void NameTheRate(InputBoxes& boxes, offer::LoanKind kind);
