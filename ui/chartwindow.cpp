@@ -82,9 +82,14 @@ void TChartWindow::keyPressEvent(QKeyEvent* event) {
 
 void TChartWindow::ShowCourse() {
     content_ = source_();
-    const bool empty = content_.series.Count() == 0;
-    view_->SetSeries(content_.series);
-    ShowLine(empty ? Text(content_.series.description) : kHint);
+    const ChartSeries& series = content_.series;
+    const QString title = series.title.empty() ? kTitle : Text(series.title);
+    setWindowTitle(title);
+    setAccessibleName(title);
+    view_->setAccessibleName(title);
+    view_->SetSeries(series);
+    const QString hint = series.hint.empty() ? kHint : Text(series.hint);
+    ShowLine(series.Count() == 0 ? Text(series.description) : hint);
 }
 
 void TChartWindow::PointAt(int payment) { view_->PointAt(payment); }

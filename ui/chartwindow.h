@@ -2,9 +2,10 @@
 // source each time the window is shown: the balance after each payment as a
 // line, each payment's parts stacked (ui/course_chart_view.*). The source is
 // the calculator's table, or another model's payments (the loan offer's, with
-// bidrag as a third part). Modal like the other small windows. The mouse or
-// the arrow keys point at a payment, whose figures show under the chart and
-// reach a screen reader; Ctrl+C copies the picture; Esc closes.
+// bidrag as a third part; an omlægning's two loans year by year, under a
+// title and hint of its own). Modal like the other small windows. The mouse
+// or the arrow keys point at a payment, whose figures show under the chart
+// and reach a screen reader; Ctrl+C copies the picture; Esc closes.
 #pragma once
 
 #include <functional>

@@ -17,6 +17,10 @@
 namespace {
 
 const QColor kBalanceColor(0x1f, 0x4e, 0x79);
+// The second balance: another hue, and dashed, so that the two lines are told
+// apart in print and without telling the colours apart.
+const QColor kSecondBalanceColor(0xa5, 0x1c, 0x30);
+const QList<qreal> kSecondBalanceDashes = {7, 4};
 // The parts in their order; a part beyond these is grey.
 const QColor kPartColors[] = {QColor(0xd9, 0x6c, 0x2c), QColor(0x5b, 0x9b, 0x4f),
                               QColor(0x80, 0x64, 0xa2)};
@@ -30,6 +34,17 @@ QColor PartColor(std::size_t part) {
 
 // The last payment's parts, darker: its column is told apart from the others.
 QColor LastColor(std::size_t part) { return PartColor(part).darker(150); }
+
+// Side by side every other part is lighter, so that neighbours differ in
+// lightness too, as they must in print and for those who see red and green
+// alike; stacked parts keep their colours.
+QColor SideBySideColor(std::size_t part) {
+    const QColor colour = PartColor(part);
+    if (part % 2 == 0) return colour;
+    // Three parts of the colour to two of white.
+    const auto paler = [](int channel) { return (3 * channel + 2 * 255) / 5; };
+    return QColor(paler(colour.red()), paler(colour.green()), paler(colour.blue()));
+}
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -64,11 +79,20 @@ public:
         }
     }
 
-    // Every payment but the last in the shape the room allows, part on part.
+    // Every payment but a last one apart in the shape the room allows, part on
+    // part or side by side.
     void Parts() {
-        const std::int32_t others = layout_.count - 1;
+        const std::int32_t others = layout_.lastApart ? layout_.count - 1 : layout_.count;
         if (others < 1) return;
         p_.setPen(Qt::NoPen);
+        if (series_.partsSideBySide) {
+            // Side by side the shape is never areas.
+            const double width =
+                layout_.shape == PartsShape::Bars ? layout_.barWidth : layout_.room;
+            for (std::int32_t k = 1; k <= others; ++k)
+                Column(k, layout_.XOf(k) - width / 2, width, SideBySideColor);
+            return;
+        }
         if (layout_.shape == PartsShape::Bars) {
             for (std::int32_t k = 1; k <= others; ++k)
                 Column(k, layout_.XOf(k) - layout_.barWidth / 2, layout_.barWidth, PartColor);
@@ -95,7 +119,7 @@ public:
     }
 
     void LastPayment() {
-        if (layout_.count < 1) return;
+        if (layout_.count < 1 || !layout_.lastApart) return;
         p_.setPen(Qt::NoPen);
         Column(layout_.count, layout_.last.left, layout_.last.width, LastColor);
     }
@@ -105,7 +129,7 @@ public:
         p_.setPen(QPen(kAxisColor, 1));
         p_.drawLine(QPointF(plot.left, plot.Bottom()), QPointF(plot.Right(), plot.Bottom()));
         p_.drawLine(QPointF(plot.Right(), plot.top), QPointF(plot.Right(), plot.Bottom()));
-        p_.setPen(QPen(kBalanceColor, 1));
+        p_.setPen(QPen(BalanceAxisColor(), 1));
         p_.drawLine(QPointF(plot.left, plot.top), QPointF(plot.left, plot.Bottom()));
     }
 
@@ -113,7 +137,7 @@ public:
         const ChartBox& plot = layout_.plot;
         const double gap = layout_.markLabelGap;
         const double wide = 1000;
-        p_.setPen(kBalanceColor);
+        p_.setPen(BalanceAxisColor());
         for (const AxisMark& mark : layout_.balance.marks) {
             const double y = layout_.BalanceY(mark.value);
             p_.drawText(QRectF(plot.left - gap - wide, y - lineHeight / 2, wide, lineHeight),
@@ -143,7 +167,7 @@ public:
                     Text(series_.paymentAxis));
         const double middle = plot.top + plot.height / 2;
         for (const auto& [x, text, color] :
-             {std::tuple{layout_.balanceTitleX, series_.balanceAxis, kBalanceColor},
+             {std::tuple{layout_.balanceTitleX, series_.balanceAxis, BalanceAxisColor()},
               std::tuple{layout_.partsTitleX, series_.partsAxis, kTextColor}}) {
             p_.save();
             p_.translate(x, middle);
@@ -156,20 +180,84 @@ public:
         p_.restore();
     }
 
-    void BalanceLine() {
+    void BalanceLines() {
+        QPen pen(kBalanceColor, 1);
+        BalanceLine(series_.opening, series_.balances, pen);
+        if (series_.secondBalances.empty()) return;
+        pen.setColor(kSecondBalanceColor);
+        pen.setDashPattern(kSecondBalanceDashes);
+        BalanceLine(series_.secondOpening, series_.secondBalances, pen);
+    }
+
+    // The pointed payment marked on each balance line.
+    void Marker(int payment) {
+        if (payment < 1 || payment > layout_.count) return;
+        p_.setRenderHint(QPainter::Antialiasing, true);
+        p_.setPen(QPen(Qt::white, 2));
+        const double x = layout_.XOf(payment);
+        const std::size_t at = static_cast<std::size_t>(payment - 1);
+        if (!series_.secondBalances.empty()) {
+            p_.setBrush(kSecondBalanceColor);
+            p_.drawEllipse(QPointF(x, layout_.BalanceY(series_.secondBalances[at])), 6, 6);
+        }
+        p_.setBrush(kBalanceColor);
+        p_.drawEllipse(QPointF(x, layout_.BalanceY(series_.balances[at])), 6, 6);
+    }
+
+    void Legend(double lineHeight) {
+        const std::vector<std::string> texts = ChartLayout::LegendTexts(series_);
+        const double size = layout_.sampleSize;
+        const std::size_t parts = series_.parts.size();
+        // After the parts: any last payment apart, then the lines.
+        const std::size_t firstLine = parts + (layout_.lastApart ? 1 : 0);
+        p_.setRenderHint(QPainter::Antialiasing, false);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const double left = layout_.legendLeft[i];
+            const double top = layout_.legendTop[i];
+            const double sampleWidth = layout_.legendSampleWidth[i];
+            const double sampleTop = top + (lineHeight - size) / 2;
+            const QRectF sample(left, sampleTop, size, size);
+            if (i < parts) {
+                p_.fillRect(sample, series_.partsSideBySide ? SideBySideColor(i) : PartColor(i));
+            } else if (i < firstLine) {
+                // The last payment's colours, one stripe a part, the first at the bottom.
+                const double stripe = size / static_cast<double>(std::max<std::size_t>(parts, 1));
+                for (std::size_t part = 0; part < parts; ++part) {
+                    p_.fillRect(QRectF(left, sampleTop + size - stripe * (part + 1), size, stripe),
+                                LastColor(part));
+                }
+            } else if (i == firstLine) {
+                p_.fillRect(QRectF(left, sampleTop + size / 2 - 1, sampleWidth, 2), kBalanceColor);
+            } else {
+                DashedSample(left, sampleTop + size / 2 - 1, sampleWidth);
+            }
+            p_.setPen(kTextColor);
+            p_.drawText(QRectF(left + sampleWidth + lineHeight / 4, top, 1000, lineHeight),
+                        Qt::AlignLeft | Qt::AlignVCenter, Text(texts[i]));
+        }
+    }
+
+private:
+    // The left axis in the balance line's colour, unless two lines share it.
+    QColor BalanceAxisColor() const {
+        return series_.secondBalances.empty() ? kBalanceColor : kTextColor;
+    }
+
+    void BalanceLine(long double opening, const std::vector<long double>& balances, QPen pen) {
         QPolygonF line;
         line.reserve(layout_.count + 1);
-        line.append(QPointF(layout_.XOfMark(0), layout_.BalanceY(series_.opening)));
-        for (std::int32_t k = 1; k <= layout_.count; ++k)
-            line.append(QPointF(layout_.XOf(k), layout_.BalanceY(Balance(k))));
+        line.append(QPointF(layout_.XOfMark(0), layout_.BalanceY(opening)));
+        for (std::int32_t k = 1; k <= layout_.count; ++k) {
+            line.append(QPointF(layout_.XOf(k),
+                                layout_.BalanceY(balances[static_cast<std::size_t>(k - 1)])));
+        }
         // Lines a device pixel wide side by side, each one lower, make a line
         // of two of our pixels: Qt draws a line a device pixel wide along its own
         // fast path, and strokes a wider one by building its outline, ten times
-        // as slowly.
+        // as slowly. A dashed one's strands have their dashes in the same places.
         const double ratio = p_.device()->devicePixelRatioF();
         const int strands = std::max(1, qRound(2 * ratio));
         p_.setRenderHint(QPainter::Antialiasing, true);
-        QPen pen(kBalanceColor, 1);
         pen.setCosmetic(true);
         p_.setPen(pen);
         for (int strand = 0; strand < strands; ++strand) {
@@ -178,45 +266,12 @@ public:
         }
     }
 
-    void Marker(int payment) {
-        if (payment < 1 || payment > layout_.count) return;
-        p_.setRenderHint(QPainter::Antialiasing, true);
-        p_.setPen(QPen(Qt::white, 2));
-        p_.setBrush(kBalanceColor);
-        p_.drawEllipse(QPointF(layout_.XOf(payment), layout_.BalanceY(Balance(payment))), 6, 6);
-    }
-
-    void Legend(double lineHeight) {
-        const std::vector<std::string> texts = ChartLayout::LegendTexts(series_);
-        const double size = layout_.sampleSize;
-        const std::size_t parts = series_.parts.size();
-        p_.setRenderHint(QPainter::Antialiasing, false);
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            const double left = layout_.legendLeft[i];
-            const double top = layout_.legendTop[i];
-            const double sampleTop = top + (lineHeight - size) / 2;
-            const QRectF sample(left, sampleTop, size, size);
-            if (i < parts) {
-                p_.fillRect(sample, PartColor(i));
-            } else if (i == parts) {
-                // The last payment's colours, one stripe a part, the first at the bottom.
-                const double stripe = size / static_cast<double>(std::max<std::size_t>(parts, 1));
-                for (std::size_t part = 0; part < parts; ++part) {
-                    p_.fillRect(QRectF(left, sampleTop + size - stripe * (part + 1), size, stripe),
-                                LastColor(part));
-                }
-            } else {
-                p_.fillRect(QRectF(left, sampleTop + size / 2 - 1, size, 2), kBalanceColor);
-            }
-            p_.setPen(kTextColor);
-            p_.drawText(QRectF(left + size + lineHeight / 4, top, 1000, lineHeight),
-                        Qt::AlignLeft | Qt::AlignVCenter, Text(texts[i]));
-        }
-    }
-
-private:
-    long double Balance(std::int32_t k) const {
-        return series_.balances[static_cast<std::size_t>(k - 1)];
+    // The second line's sample: its dashes, two pixels high, `width` long.
+    void DashedSample(double left, double top, double width) {
+        const double dash = kSecondBalanceDashes[0];
+        const double gap = kSecondBalanceDashes[1];
+        for (double x = 0; x < width; x += dash + gap)
+            p_.fillRect(QRectF(left + x, top, std::min(dash, width - x), 2), kSecondBalanceColor);
     }
 
     // Payment k's first `parts` parts added up.
@@ -238,16 +293,21 @@ private:
         }
     }
 
-    // Payment k's parts, each on the one below, between `left` and `left + width`.
+    // Payment k's parts between `left` and `left + width`, each on the one
+    // below, or side by side in equal shares of the width.
     void Column(std::int32_t k, double left, double width, QColor (*color)(std::size_t)) {
+        const std::size_t parts = series_.parts.size();
+        const bool sideBySide = series_.partsSideBySide;
+        const double share = sideBySide ? width / static_cast<double>(parts) : width;
         long double below = 0;
-        for (std::size_t part = 0; part < series_.parts.size(); ++part) {
-            const long double above =
-                below + series_.parts[part].amounts[static_cast<std::size_t>(k - 1)];
+        for (std::size_t part = 0; part < parts; ++part) {
+            const long double amount = series_.parts[part].amounts[static_cast<std::size_t>(k - 1)];
+            const long double above = below + amount;
             const double top = layout_.PartsY(std::max(below, above));
             const double bottom = layout_.PartsY(std::min(below, above));
-            p_.fillRect(QRectF(left, top, width, bottom - top), color(part));
-            below = above;
+            const double x = sideBySide ? left + share * static_cast<double>(part) : left;
+            p_.fillRect(QRectF(x, top, share, bottom - top), color(part));
+            if (!sideBySide) below = above;
         }
     }
 
@@ -308,7 +368,7 @@ void CourseChartView::paintEvent(QPaintEvent*) {
         chart.Axes();
         chart.Labels(lineHeight);
         chart.Titles(width(), lineHeight);
-        chart.BalanceLine();
+        chart.BalanceLines();
         chart.Marker(pointed_);
         chart.Legend(lineHeight);
     }

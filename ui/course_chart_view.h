@@ -1,10 +1,10 @@
 // The payment chart as one widget of our own: a ChartSeries (any number of
-// named parts per payment and the balance after it) painted with QPainter in
-// one paintEvent, from the arithmetic of engine/numbers/chart_layout.*. The
-// mouse and the keys (the arrows, Home, End, PageUp, PageDown) point at a
-// payment, which is marked on the balance line; PaymentPointed tells the
-// owner, which shows the payment's figures. The accessible description is
-// the series' own; the owner gives the accessible name.
+// named parts per payment and the balance after it, or two balances) painted
+// with QPainter in one paintEvent, from the arithmetic of
+// engine/numbers/chart_layout.*. The mouse and the keys (the arrows, Home,
+// End, PageUp, PageDown) point at a payment, which is marked on the balance
+// lines; PaymentPointed tells the owner, which shows the payment's figures. The accessible
+// description is the series' own; the owner gives the accessible name.
 #pragma once
 
 #include <QWidget>

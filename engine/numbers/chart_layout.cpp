@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -49,15 +50,44 @@ struct PaymentRoom {
 };
 
 // Room for half a bar beyond the scale's end; where the others are columns or
-// areas, also for the last payment's column beside them.
-PaymentRoom RoomFor(const AxisScale& payments, std::int32_t count, double width) {
+// areas, also for a last payment's column beside them.
+PaymentRoom RoomFor(const AxisScale& payments, const ChartSeries& series, double width) {
     const double low = static_cast<double>(payments.low);
     const double room = width / (static_cast<double>(payments.high) + 0.5 - low);
     if (room >= kRoomForBars) return {room, PartsShape::Bars};
-    const double othersEnd = std::max(count - 0.5 - low, 0.5);
-    const double fitting = std::min(room, (width - kLastGap - kLastWidth - 1) / othersEnd);
-    return {std::max(fitting, 0.0),
-            fitting * kBarWidth < 1 ? PartsShape::Areas : PartsShape::Columns};
+    double fitting = room;
+    if (series.lastApart) {
+        const double othersEnd = std::max(series.Count() - 0.5 - low, 0.5);
+        fitting = std::min(room, (width - kLastGap - kLastWidth - 1) / othersEnd);
+    }
+    const bool areas = fitting * kBarWidth < 1 && !series.partsSideBySide;
+    return {std::max(fitting, 0.0), areas ? PartsShape::Areas : PartsShape::Columns};
+}
+
+// The payments' marks from 0 to at least `count`, about `steps` apart. With a
+// label offset the labels are round (years ending in 0 or 5) rather than the
+// counts, and the scale runs from the opening to the last payment; where that
+// leaves fewer than two marks, the counts' marks carry the offset labels.
+AxisScale PaymentScale(std::int32_t count, std::int32_t offset, std::int32_t steps) {
+    const std::int32_t end = std::max(count, 1);
+    if (offset != 0) {
+        AxisScale scale = ScaleFor(offset, offset + end, steps, 1);
+        std::erase_if(scale.marks, [offset, end](const AxisMark& mark) {
+            return mark.value < offset || mark.value > offset + end;
+        });
+        if (scale.marks.size() >= 2) {
+            for (AxisMark& mark : scale.marks) mark.value -= offset;
+            scale.low = 0;
+            scale.high = end;
+            return scale;
+        }
+    }
+    AxisScale scale = ScaleFor(0, end, steps, 1);
+    if (offset != 0) {
+        for (AxisMark& mark : scale.marks)
+            mark.label = std::to_string(static_cast<std::int64_t>(mark.value) + offset);
+    }
+    return scale;
 }
 
 }  // namespace
@@ -65,8 +95,9 @@ PaymentRoom RoomFor(const AxisScale& payments, std::int32_t count, double width)
 std::vector<std::string> ChartLayout::LegendTexts(const ChartSeries& series) {
     std::vector<std::string> texts;
     for (const ChartPart& part : series.parts) texts.push_back(part.name);
-    texts.push_back(series.lastName);
+    if (series.lastApart) texts.push_back(series.lastName);
     texts.push_back(series.balanceName);
+    if (!series.secondBalances.empty()) texts.push_back(series.secondBalanceName);
     return texts;
 }
 
@@ -75,7 +106,7 @@ double ChartLayout::XOfMark(long double payment) const {
 }
 
 double ChartLayout::XOf(std::int32_t payment) const {
-    if (payment == count) return last.left + last.width / 2;
+    if (lastApart && payment == count) return last.left + last.width / 2;
     return XOfMark(payment);
 }
 
@@ -89,16 +120,20 @@ double ChartLayout::PartsY(long double amount) const {
 
 ChartRanges RangesOf(const ChartSeries& series) {
     ChartRanges ranges;
-    ranges.balanceLow = std::min(ranges.balanceLow, series.opening);
-    ranges.balanceHigh = std::max(ranges.balanceHigh, series.opening);
-    for (const long double balance : series.balances) {
-        ranges.balanceLow = std::min(ranges.balanceLow, balance);
-        ranges.balanceHigh = std::max(ranges.balanceHigh, balance);
+    const auto balance = [&ranges](long double amount) {
+        ranges.balanceLow = std::min(ranges.balanceLow, amount);
+        ranges.balanceHigh = std::max(ranges.balanceHigh, amount);
+    };
+    balance(series.opening);
+    for (const long double amount : series.balances) balance(amount);
+    if (!series.secondBalances.empty()) {
+        balance(series.secondOpening);
+        for (const long double amount : series.secondBalances) balance(amount);
     }
     for (std::size_t k = 0; k < series.balances.size(); ++k) {
         long double stack = 0;
         for (const ChartPart& part : series.parts) {
-            stack += part.amounts[k];
+            stack = series.partsSideBySide ? part.amounts[k] : stack + part.amounts[k];
             ranges.partsLow = std::min(ranges.partsLow, stack);
             ranges.partsHigh = std::max(ranges.partsHigh, stack);
         }
@@ -117,10 +152,16 @@ ChartLayout LayoutChart(const ChartSeries& series, double width, double height,
     // as wide as the chart, each row centred.
     layout.sampleSize = std::round(line * 0.7);
     const std::vector<std::string> texts = ChartLayout::LegendTexts(series);
+    layout.legendSampleWidth.assign(texts.size(), layout.sampleSize);
+    if (!series.secondBalances.empty()) {
+        // The two lines' entries are the last.
+        std::fill(layout.legendSampleWidth.end() - 2, layout.legendSampleWidth.end(),
+                  std::round(line * 1.8));
+    }
     std::vector<std::vector<double>> rows(1);  // the entries' widths, row by row
     double rowWidth = 0;
-    for (const std::string& text : texts) {
-        const double entry = layout.sampleSize + pad / 2 + font.width(text);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double entry = layout.legendSampleWidth[i] + pad / 2 + font.width(texts[i]);
         if (!rows.back().empty() && rowWidth + line + entry > width - 2 * pad) {
             rows.emplace_back();
             rowWidth = 0;
@@ -154,7 +195,9 @@ ChartLayout LayoutChart(const ChartSeries& series, double width, double height,
     // be drawn along the plot's top edge: it gets a twentieth of headroom.
     const auto atHighest =
         std::count(series.balances.begin(), series.balances.end(), ranges.balanceHigh) +
-        (series.opening == ranges.balanceHigh ? 1 : 0);
+        (series.opening == ranges.balanceHigh ? 1 : 0) +
+        std::count(series.secondBalances.begin(), series.secondBalances.end(), ranges.balanceHigh) +
+        (!series.secondBalances.empty() && series.secondOpening == ranges.balanceHigh ? 1 : 0);
     const long double headroom =
         atHighest > 1 ? (ranges.balanceHigh - ranges.balanceLow) / 20 : 0.0L;
     layout.balance = FittingAmountScale(ranges.balanceLow, ranges.balanceHigh + headroom,
@@ -173,8 +216,8 @@ ChartLayout LayoutChart(const ChartSeries& series, double width, double height,
 
     // The payments' labels stand at least a line apart.
     for (std::int32_t steps = kPaymentSteps; steps >= 1; --steps) {
-        layout.payments = ScaleFor(0, std::max(layout.count, 1), steps, 1);
-        const PaymentRoom fit = RoomFor(layout.payments, layout.count, layout.plot.width);
+        layout.payments = PaymentScale(layout.count, series.labelOffset, steps);
+        const PaymentRoom fit = RoomFor(layout.payments, series, layout.plot.width);
         layout.room = fit.room;
         layout.shape = fit.shape;
         const double step =
@@ -186,7 +229,8 @@ ChartLayout LayoutChart(const ChartSeries& series, double width, double height,
     const std::int32_t n = layout.count;
     layout.last.top = layout.plot.top;
     layout.last.height = layout.plot.height;
-    if (n == 0) {
+    layout.lastApart = series.lastApart;
+    if (n == 0 || !layout.lastApart) {
         layout.last = {};
     } else if (layout.shape == PartsShape::Bars) {
         layout.last.width = layout.barWidth;
@@ -207,7 +251,7 @@ std::int32_t PaymentAt(const ChartLayout& layout, double x, double y) {
     const ChartBox& plot = layout.plot;
     if (layout.count == 0 || x < plot.left || x > plot.Right() || y < plot.top || y > plot.Bottom())
         return 0;
-    if (x >= layout.last.left - kLastGap / 2) return layout.count;
+    if (layout.lastApart && x >= layout.last.left - kLastGap / 2) return layout.count;
     const double payment = static_cast<double>(layout.payments.low) + (x - plot.left) / layout.room;
     return std::clamp(static_cast<std::int32_t>(std::lround(payment)), 1, layout.count);
 }

@@ -15,8 +15,8 @@
 
 // How the payments' parts are drawn: bars with gaps between them; columns side
 // by side where the gaps would hardly be seen; areas through the payments
-// where a bar would be thinner than a pixel. The last payment is a column of
-// its own in every shape.
+// where a bar would be thinner than a pixel, but never for parts side by side.
+// A last payment apart is a column of its own in every shape.
 enum class PartsShape { Bars, Columns, Areas };
 
 struct ChartBox {
@@ -44,12 +44,16 @@ struct ChartLayout {
     double room = 0;      // pixels per payment
     double barWidth = 0;  // a bar of Bars
     // The last payment's column, from the plot's top to its bottom: beside the
-    // others' columns or areas it stands apart from them, a little wider.
+    // others' columns or areas it stands apart from them, a little wider. Empty
+    // unless the series draws its last payment apart.
+    bool lastApart = true;
     ChartBox last;
 
     // Text places: the vertical axis titles' centres, the tops of the rows
     // below the plot, and the left and top of each legend entry (the parts,
-    // the last payment, the balance) with the size of its colour sample.
+    // any last payment apart, the balance, any second balance) with the size
+    // of its colour sample and each sample's width: beside a second balance
+    // the lines' samples are longer, so that a dashed one shows its dashes.
     double balanceTitleX = 0;
     double partsTitleX = 0;
     double markLabelGap = 0;
@@ -58,6 +62,7 @@ struct ChartLayout {
     double sampleSize = 0;
     std::vector<double> legendLeft;
     std::vector<double> legendTop;
+    std::vector<double> legendSampleWidth;
 
     // Where payment k's bar or point stands (the last payment: its column's centre).
     double XOf(std::int32_t payment) const;
@@ -81,8 +86,9 @@ enum class ChartKey { Left, Right, PageUp, PageDown, Home, End };
 // is a tenth of the payments.
 std::int32_t PaymentAfterKey(ChartKey key, std::int32_t pointed, std::int32_t count);
 
-// The lowest and highest of the balance (the opening one included) and of the
-// parts' stacks, each range including 0.
+// The lowest and highest of the balances (the openings included) and of the
+// parts' stacks, or of the single parts where they stand side by side, each
+// range including 0.
 struct ChartRanges {
     long double balanceLow = 0;
     long double balanceHigh = 0;

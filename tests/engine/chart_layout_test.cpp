@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/numbers/chart_layout.h"
 #include "engine/numbers/text_util.h"
@@ -211,6 +213,160 @@ TEST(ChartLayout, WithoutPaymentsNothingIsPointedAt) {
     const ChartLayout tiny = LayoutChart(Payments(12), 10, 10, kFont);
     EXPECT_GE(tiny.plot.width, 1);
     EXPECT_GE(tiny.plot.height, 1);
+}
+
+// Two loans compared year by year from 2027: the old one pays 1000 a year
+// rising by 10 for two thirds of the years and owes 20000 at first; the new
+// one pays 800 every year and owes 21000 at first, both repaid evenly.
+ChartSeries Comparison(std::int32_t count) {
+    ChartSeries series;
+    series.parts = {{"Gammelt", {}}, {"Nyt", {}}};
+    series.partsSideBySide = true;
+    series.lastApart = false;
+    series.labelOffset = 2026;
+    series.balanceName = "Gammelt, restgæld";
+    series.secondBalanceName = "Nyt, restgæld";
+    series.opening = 20000;
+    series.secondOpening = 21000;
+    const std::int32_t oldYears = std::max(count * 2 / 3, 1);
+    for (std::int32_t k = 1; k <= count; ++k) {
+        const bool oldPays = k <= oldYears;
+        series.parts[0].amounts.push_back(oldPays ? 1000 + 10.0L * k : 0);
+        series.parts[1].amounts.push_back(800);
+        series.balances.push_back(oldPays ? 20000 - 20000.0L * k / oldYears : 0);
+        series.secondBalances.push_back(21000 - 21000.0L * k / count);
+    }
+    return series;
+}
+
+// Side by side a part's column rises from 0 by itself: the scale reaches the
+// largest single part, not the parts added up, and the lowest single one.
+TEST(ChartLayout, SideBySidePartsScaleToTheLargestSinglePart) {
+    ChartSeries series = Comparison(30);
+    series.parts[1].amounts[29] = -150;  // a refund in the last year
+    const ChartRanges ranges = RangesOf(series);
+    EXPECT_EQ(ranges.partsHigh, 1200);  // the old loan's 20th year
+    EXPECT_EQ(ranges.partsLow, -150);
+    const ChartLayout layout = LayoutChart(series, 700, 400, kFont);
+    EXPECT_GE(layout.parts.high, 1200);
+    EXPECT_LT(layout.parts.high, 2000);  // stacked, 1200 + 800 would be the top
+    EXPECT_LE(layout.parts.low, -150);
+
+    series.partsSideBySide = false;
+    EXPECT_EQ(RangesOf(series).partsHigh, 2000);
+}
+
+// Both balance lines lie within the left scale, each with its opening; a
+// second opening without a second line counts for nothing.
+TEST(ChartLayout, BothBalancesInTheScale) {
+    ChartSeries series = Comparison(30);
+    series.secondOpening = 45000;
+    series.secondBalances[3] = -4000;
+    const ChartRanges ranges = RangesOf(series);
+    EXPECT_EQ(ranges.balanceHigh, 45000);
+    EXPECT_EQ(ranges.balanceLow, -4000);
+    const ChartLayout layout = LayoutChart(series, 700, 400, kFont);
+    EXPECT_GE(layout.balance.high, 45000);
+    EXPECT_LE(layout.balance.low, -4000);
+    EXPECT_GE(layout.BalanceY(45000), layout.plot.top);
+    EXPECT_LE(layout.BalanceY(-4000), layout.plot.Bottom());
+
+    ChartSeries single = Payments(12);
+    single.secondOpening = 1'000'000;
+    EXPECT_EQ(RangesOf(single).balanceHigh, 12000);
+
+    // The second line at its highest for years gets the headroom too.
+    ChartSeries flat = Comparison(30);
+    std::fill(flat.secondBalances.begin(), flat.secondBalances.begin() + 3, flat.secondOpening);
+    EXPECT_EQ(LayoutChart(Comparison(30), 700, 400, kFont).balance.high, 25000);
+    const ChartLayout withHeadroom = LayoutChart(flat, 700, 400, kFont);
+    EXPECT_GT(withHeadroom.BalanceY(flat.secondOpening), withHeadroom.plot.top + 5);
+}
+
+class ComparisonAtSize : public testing::TestWithParam<SizeCase> {};
+
+// Years compared: no last payment apart, nor areas however many the years;
+// every year pointed at where it is drawn, the last one too, within the plot;
+// years as labels, at the years' own places; both lines in the legend with
+// samples long enough to show a dash, every entry within the chart.
+TEST_P(ComparisonAtSize, EveryYearDrawnAndPointedAtAndLabelledByItsYear) {
+    const SizeCase& c = GetParam();
+    const ChartSeries series = Comparison(c.count);
+    const ChartLayout layout = LayoutChart(series, c.width, c.height, kFont);
+    EXPECT_NE(layout.shape, PartsShape::Areas);
+    EXPECT_EQ(layout.last.width, 0);
+    EXPECT_DOUBLE_EQ(layout.XOf(c.count), layout.XOfMark(c.count));
+    const double half = (layout.shape == PartsShape::Bars ? layout.barWidth : layout.room) / 2;
+    EXPECT_LE(layout.XOf(c.count) + half, layout.plot.Right() + 1e-9);
+    EXPECT_GE(layout.XOf(1) - half, layout.plot.left);
+    const double middle = layout.plot.top + layout.plot.height / 2;
+    for (std::int32_t k = 1; k <= c.count; ++k) {
+        ASSERT_EQ(PaymentAt(layout, layout.XOf(k) - half * 0.9, middle), k) << k;
+        ASSERT_EQ(PaymentAt(layout, layout.XOf(k) + half * 0.9, middle), k) << k;
+    }
+
+    ASSERT_GE(layout.payments.marks.size(), 2u);
+    for (const AxisMark& mark : layout.payments.marks) {
+        EXPECT_GE(mark.value, 0);
+        EXPECT_LE(mark.value, layout.payments.high);
+        EXPECT_EQ(mark.label, std::to_string(2026 + static_cast<std::int32_t>(mark.value)));
+    }
+    const double step =
+        static_cast<double>(layout.payments.marks[1].value - layout.payments.marks[0].value);
+    EXPECT_GE(step * layout.room,
+              kFont.width(layout.payments.marks.back().label) + kFont.lineHeight);
+
+    const std::vector<std::string> legend = ChartLayout::LegendTexts(series);
+    EXPECT_EQ(legend,
+              (std::vector<std::string>{"Gammelt", "Nyt", "Gammelt, restgæld", "Nyt, restgæld"}));
+    ASSERT_EQ(layout.legendSampleWidth.size(), legend.size());
+    EXPECT_EQ(layout.legendSampleWidth[0], layout.sampleSize);
+    EXPECT_GE(layout.legendSampleWidth[3], 2 * layout.sampleSize);
+    EXPECT_EQ(layout.legendSampleWidth[2], layout.legendSampleWidth[3]);
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        EXPECT_LE(layout.legendLeft[i] + layout.legendSampleWidth[i] + kFont.width(legend[i]),
+                  c.width);
+        if (i > 0 && layout.legendTop[i] == layout.legendTop[i - 1]) {
+            EXPECT_GE(layout.legendLeft[i], layout.legendLeft[i - 1] +
+                                                layout.legendSampleWidth[i - 1] +
+                                                kFont.width(legend[i - 1]));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ComparisonAtSize,
+                         testing::Values(SizeCase{"ThirtyOneYearsSmall", 31, 620, 440},
+                                         SizeCase{"ThirtyOneYearsWide", 31, 1000, 560},
+                                         SizeCase{"OneYear", 1, 300, 200},
+                                         SizeCase{"FourYearsNarrow", 4, 200, 200},
+                                         SizeCase{"SixHundredYears", 600, 700, 400}),
+                         [](const testing::TestParamInfo<SizeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Thirty-one years from 2027 are labelled by round years and the axis ends
+// with the opening and the last year; three years from 2031 by as many of
+// their own years as stand apart.
+TEST(ChartLayout, YearLabels) {
+    const auto labels = [](const ChartLayout& layout) {
+        std::vector<std::string> texts;
+        for (const AxisMark& mark : layout.payments.marks) texts.push_back(mark.label);
+        return texts;
+    };
+    const ChartLayout years = LayoutChart(Comparison(31), 1000, 560, kFont);
+    EXPECT_EQ(labels(years), (std::vector<std::string>{"2030", "2040", "2050"}));
+    EXPECT_EQ(years.payments.low, 0);
+    EXPECT_EQ(years.payments.high, 31);
+    ChartSeries few = Comparison(3);
+    few.labelOffset = 2030;
+    const auto fewAt = [&few, &labels](double width) {
+        return labels(LayoutChart(few, width, 200, kFont));
+    };
+    EXPECT_EQ(fewAt(300), (std::vector<std::string>{"2030", "2031", "2032", "2033"}));
+    EXPECT_EQ(fewAt(250), (std::vector<std::string>{"2030", "2032"}));
+    // Too narrow for a round year beside the opening's within three years:
+    // the opening's year and the next round one, five years on.
+    EXPECT_EQ(fewAt(200), (std::vector<std::string>{"2030", "2035"}));
 }
 
 struct KeyCase {
