@@ -2,7 +2,9 @@
 // the picture (the last payment's own column, every label whole), the line it
 // shows without a table, its words for a screen reader, pointing at a payment,
 // the picture on the clipboard, Esc, a new loan, the menu item that opens it,
-// and the chart widget drawing a series of three parts for another window.
+// the chart widget drawing a series of three parts for another window, and the
+// worked omlægning's two loans year by year. With SOLVIRA_CHART_PICTURE set to
+// a folder, the omlægning's chart is saved there as a PNG at each size.
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
@@ -13,13 +15,16 @@
 #include <memory>
 
 #include "engine/instalment/course_chart.h"
+#include "engine/refinance/refinance.h"
 #include "tests/support/fake_form.h"
 #include "tests/support/loan_setup.h"
+#include "tests/support/worked_refinance.h"
 #include "tests/ui/modal_helpers.h"
 #include "tests/ui/program_start.h"
 #include "ui/chartwindow.h"
 #include "ui/course_chart_view.h"
 #include "ui/program.h"
+#include "ui/refinance_chart_series.h"
 #include "ui/result_notice.h"
 
 class ChartWindowTest : public QObject {
@@ -43,6 +48,9 @@ private slots:
     void followsANewLoanEachTimeItIsShown();
     void menuItemOpensTheChartOfTheLoan();
     void drawsASeriesOfThreeParts();
+    void omlaegningDrawsBothLoansYearByYear_data();
+    void omlaegningDrawsBothLoansYearByYear();
+    void omlaegningPointsAtAYearAndTellsItsFigures();
 
 private:
     CourseChartView* View() const {
@@ -50,6 +58,8 @@ private:
     }
     QLabel* Figures() const { return window_->findChild<QLabel*>(QStringLiteral("Tal")); }
     void ShowWindow(QSize size = QSize(720, 480));
+    // The window with the chart of the worked omlægning in place of the table's.
+    void ShowOmlaegning(QSize size);
 
     std::unique_ptr<QWidget> owner_;
     std::unique_ptr<Rig> rig_;
@@ -87,6 +97,12 @@ long double Payment(const ChartSeries& series, std::int32_t k) {
     return sum;
 }
 
+// The worked omlægning, computed.
+refinance::Refinance WorkedRefinance() {
+    refinance::RefinanceOutcome outcome = refinance::ComputeRefinance(WorkedRefinanceInputs());
+    return outcome.refinance.value_or(refinance::Refinance{});
+}
+
 bool IsLight(QRgb pixel) {
     return qRed(pixel) > 0xd0 && qGreen(pixel) > 0xd0 && qBlue(pixel) > 0xd0;
 }
@@ -120,6 +136,12 @@ void ChartWindowTest::ShowWindow(QSize size) {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QCoreApplication::processEvents();
+}
+
+void ChartWindowTest::ShowOmlaegning(QSize size) {
+    window_ = std::make_unique<TChartWindow>([] { return RefinanceChart(WorkedRefinance()); },
+                                             owner_.get());
+    ShowWindow(size);
 }
 
 void ChartWindowTest::twelvePaymentsAsBarsAndALine() {
@@ -474,6 +496,172 @@ void ChartWindowTest::drawsASeriesOfThreeParts() {
     QCOMPARE(pointed.size(), 1);
     QCOMPARE(pointed.front().front().toInt(), 6);
     QCOMPARE(view.Pointed(), 6);
+}
+
+void ChartWindowTest::omlaegningDrawsBothLoansYearByYear_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("640 x 480") << QSize(640, 480);
+    QTest::newRow("1000 x 600") << QSize(1000, 600);
+}
+
+// Each year's ydelse efter skat of the old loan and the new side by side, the
+// old one on the left, each as high as it is; the restgæld of each as a line
+// of its own from its opening; the years on the axis; four legend entries
+// whole, none for a last payment.
+void ChartWindowTest::omlaegningDrawsBothLoansYearByYear() {
+    QFETCH(QSize, size);
+    const refinance::Refinance worked = WorkedRefinance();
+    QCOMPARE(worked.years.size(), 31u);  // 2027 .. 2057
+    ShowOmlaegning(size);
+    QCOMPARE(window_->windowTitle(), QString::fromUtf8("Graf over omlægningen"));
+    QCOMPARE(View()->accessibleName(), QString::fromUtf8("Graf over omlægningen"));
+    const ChartSeries& series = View()->Series();
+    const ChartLayout& layout = View()->Layout();
+    QCOMPARE(series.Count(), 31);
+    QCOMPARE(series.opening, 1500000.0L);
+    QCOMPARE(series.secondOpening, static_cast<long double>(worked.newPrincipal) / 100);
+    QCOMPARE(series.paymentAxis, "År");
+    QCOMPARE(series.balanceAxis, "Restgæld, kr");
+    QCOMPARE(series.partsAxis, "Ydelse efter skat, kr");
+
+    // Round years on the axis, each at its year's place, none before the
+    // opening at the start of 2027.
+    QVERIFY(layout.payments.marks.size() >= 3);
+    for (const AxisMark& mark : layout.payments.marks) {
+        QVERIFY(mark.value >= 0);
+        QCOMPARE(QString::fromStdString(mark.label),
+                 QString::number(2026 + static_cast<int>(mark.value)));
+        QCOMPARE(std::stoi(mark.label) % 5, 0);
+    }
+
+    const QImage picture = View()->Picture();
+
+    // 2027: the old loan's column on the left, the new one's on the right,
+    // both at least two pixels wide.
+    const double width = layout.shape == PartsShape::Bars ? layout.barWidth : layout.room;
+    QVERIFY(width / 2 >= 2);
+    const int oldX = qRound(layout.XOf(1) - width / 4);
+    const int newX = qRound(layout.XOf(1) + width / 4);
+    const int low = qRound(layout.PartsY(20000));
+    const QRgb oldColour = picture.pixel(oldX, low);
+    const QRgb newColour = picture.pixel(newX, low);
+    QVERIFY(!IsLight(oldColour));
+    QVERIFY(!IsLight(newColour));
+    // Told apart in grey too.
+    QVERIFY(qAbs(qGray(oldColour) - qGray(newColour)) >= 30);
+    QVERIFY(qAbs(TopOfColour(picture, oldX, low) - layout.PartsY(69695.19L)) <= 1.5);
+    QVERIFY(qAbs(TopOfColour(picture, newX, low) - layout.PartsY(51449.14L)) <= 1.5);
+    // In 2050 only the new loan pays: the old one's half is background.
+    QCOMPARE(worked.years[23].year, 2050);
+    QVERIFY(IsLight(picture.pixel(qRound(layout.XOf(24) - width / 4), low)));
+    QCOMPARE(picture.pixel(qRound(layout.XOf(24) + width / 4), low), newColour);
+
+    // Each line in its own colour where its restgæld stands: the old loan's
+    // blue and whole, the new one's red and dashed. From 2028 to 2029, where
+    // both run above the columns, each pixel column is counted where the line
+    // passes.
+    const auto blue = [](QColor c) { return c.blue() > c.red() + 40; };
+    const auto red = [](QColor c) { return c.red() > c.blue() + 40 && c.red() > c.green() + 40; };
+    const auto drawnAt = [&](int x, long double balance, auto isColour) {
+        const int y = qRound(layout.BalanceY(balance));
+        for (int dy = -2; dy <= 2; ++dy)
+            if (isColour(QColor(picture.pixel(x, y + dy)))) return true;
+        return false;
+    };
+    const auto columnsDrawn = [&](const std::vector<long double>& balances, auto isColour) {
+        const int from = qCeil(layout.XOf(2));
+        const int to = qFloor(layout.XOf(3));
+        int drawn = 0;
+        for (int x = from; x <= to; ++x) {
+            const double t = (x - layout.XOf(2)) / (layout.XOf(3) - layout.XOf(2));
+            drawn += drawnAt(x, balances[1] + (balances[2] - balances[1]) * t, isColour);
+        }
+        return std::pair{drawn, to - from + 1};
+    };
+    const auto [oldDrawn, columns] = columnsDrawn(series.balances, blue);
+    QCOMPARE(oldDrawn, columns);
+    const int newDrawn = columnsDrawn(series.secondBalances, red).first;
+    QVERIFY2(newDrawn >= columns / 3 && newDrawn <= columns - 2,
+             qPrintable(QStringLiteral("%1 of %2").arg(newDrawn).arg(columns)));
+    QVERIFY(!drawnAt(qRound(layout.XOf(2)), series.balances[1], red));
+    QVERIFY(drawnAt(qRound(layout.XOfMark(0)) + 2, series.secondOpening, red));
+
+    QCOMPARE(
+        ChartLayout::LegendTexts(series),
+        std::vector<std::string>({"Gammelt lån, ydelse efter skat", "Nyt lån, ydelse efter skat",
+                                  "Gammelt lån, restgæld", "Nyt lån, restgæld"}));
+    const QFontMetricsF metrics(View()->font());
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double right =
+            layout.legendLeft[i] + layout.sampleSize +
+            metrics.horizontalAdvance(QString::fromStdString(ChartLayout::LegendTexts(series)[i]));
+        QVERIFY(right <= View()->width());
+        QVERIFY(layout.legendTop[i] + metrics.height() <= View()->height());
+    }
+
+    // The window as a picture, with 2040 pointed at.
+    if (const QString folder = qEnvironmentVariable("SOLVIRA_CHART_PICTURE"); !folder.isEmpty()) {
+        View()->PointAt(14);
+        window_->grab().save(QStringLiteral("%1/chart-refinance-%2x%3.png")
+                                 .arg(folder)
+                                 .arg(size.width())
+                                 .arg(size.height()));
+    }
+}
+
+// The arrow keys point at a year; its figures, both loans' and the gain,
+// show under the chart and are told to a screen reader.
+void ChartWindowTest::omlaegningPointsAtAYearAndTellsItsFigures() {
+    ShowOmlaegning(QSize(720, 480));
+    QCOMPARE(QApplication::focusWidget(), View());
+    QCOMPARE(Figures()->text(),
+             QString::fromUtf8("Peg på et år med musen eller piletasterne for at se dets tal."));
+    QCOMPARE(View()->accessibleDescription(),
+             SpokenForm(QString::fromUtf8(
+                 "Årene 2027 til 2057. Det gamle låns restgæld går fra 1500000.00 kr. til "
+                 "0.00 kr. i 2049, det nye låns fra 1539000.00 kr. til 0.00 kr. i 2057. Hver "
+                 "søjle er et års ydelse efter skat, det gamle lån til venstre.")));
+    auto* notice = window_->findChild<ResultNotice*>();
+    QVERIFY(notice);
+
+    const QString first = QString::fromUtf8(
+        "2027: gammelt lån ydelse efter skat 69695.19 kr., restgæld 1472839.89 kr.; nyt lån "
+        "ydelse efter skat 51449.14 kr., restgæld 1514961.91 kr. Gevinst 31/12: -23669.97 kr.");
+    QTest::keyClick(View(), Qt::Key_Right);
+    QCOMPARE(View()->Pointed(), 1);
+    QCOMPARE(Figures()->text(), first);
+    QCOMPARE(notice->accessibleName(), SpokenForm(first));
+    QTest::keyClick(View(), Qt::Key_Right);
+    QVERIFY(Figures()->text().startsWith(QStringLiteral("2028: gammelt lån ydelse efter skat ")));
+    // After the old loan's last year it pays nothing and owes nothing.
+    QTest::keyClick(View(), Qt::Key_End);
+    QCOMPARE(View()->Pointed(), 31);
+    QVERIFY2(Figures()->text().startsWith(QStringLiteral(
+                 "2057: gammelt lån ydelse efter skat 0.00 kr., restgæld 0.00 kr.; nyt lån")),
+             qPrintable(Figures()->text()));
+    QVERIFY(Figures()->text().contains(QStringLiteral("restgæld 0.00 kr. Gevinst 31/12: ")));
+
+    // The year pointed at is marked on both lines, each in its colour.
+    View()->PointAt(14);
+    QVERIFY(Figures()->text().startsWith(QStringLiteral("2040: ")));
+    const ChartLayout& layout = View()->Layout();
+    const ChartSeries& series = View()->Series();
+    const QImage picture = View()->Picture();
+    // In the 9 x 9 pixels around each point a disc fills more than its line could.
+    const auto filled = [&](long double balance, auto isColour) {
+        const int x = qRound(layout.XOf(14));
+        const int y = qRound(layout.BalanceY(balance));
+        int count = 0;
+        for (int dx = -4; dx <= 4; ++dx) {
+            for (int dy = -4; dy <= 4; ++dy)
+                count += isColour(QColor(picture.pixel(x + dx, y + dy)));
+        }
+        return count;
+    };
+    const auto blue = [](QColor c) { return c.blue() > c.red() + 40; };
+    const auto red = [](QColor c) { return c.red() > c.blue() + 40 && c.red() > c.green() + 40; };
+    QVERIFY(filled(series.balances[13], blue) > 50);
+    QVERIFY(filled(series.secondBalances[13], red) > 50);
 }
 
 QTEST_MAIN(ChartWindowTest)
