@@ -136,7 +136,14 @@ void AppendTable(Report& report, const std::string& caption1, const std::string&
     table.firstLine = lines.size();
     for (const std::string& line : tableLines) {
         lines.push_back(line);
-        table.fields.push_back(PartsBetween(line, " "));
+        std::vector<std::string> fields = PartsBetween(line, " ");
+        // A totals line's label is one field, so that its line never passes
+        // for a row with a value in every column.
+        if (fields.size() >= 2 && fields[0] == "I" && fields[1] == "alt") {
+            fields[1] = "I alt";
+            fields.erase(fields.begin());
+        }
+        table.fields.push_back(std::move(fields));
     }
     table.endLine = lines.size();
     lines.push_back(kBlank);

@@ -10,7 +10,7 @@
 
 #include "engine/offer/offer_texts.h"
 #include "engine/refinance/refinance_texts.h"
-#include "output/offer_report.h"
+#include "output/refinance_report.h"
 #include "output/report_actions.h"
 #include "ui/extra_payments_input.h"
 #include "ui/fonts.h"
@@ -429,11 +429,9 @@ QWidget* TOmlaegning::ControlOf(const refinance::RefinanceProblem& problem) cons
 }
 
 Report TOmlaegning::RefinanceReport() const {
-    if (!refinance_) return {};
-    return BuildFiguresReport(
-        " Omlægning", offer::LabelValueLines(refinance::InputItems(computedInputs_)),
-        refinance::KeyFigureLines(*refinance_),
-        {{" Pr. år, gammelt og nyt lån", refinance::YearTableLines(*refinance_)}});
+    return refinance_ ? BuildRefinanceReport(computedInputs_, *refinance_) : Report{};
+}
+});
 }
 
 // A value typed but not yet accepted (a button's Alt key leaves the focus in

@@ -32,8 +32,8 @@ public:
     TOmlaegning(ReportActions& report, QWidget* owner);
     ~TOmlaegning() override;
 
-    // The report as copied and printed: the inputs, the key figures and the
-    // table per year.
+    // The report as copied and printed: the inputs, the key figures and
+    // each loan's years.
     Report RefinanceReport() const;
     // The omlægning last computed; while a value is refused it stays shown,
     // greyed, as the omlægning of the inputs before it.

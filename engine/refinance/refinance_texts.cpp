@@ -40,11 +40,15 @@ std::vector<Column> LoanColumns(const char* ydelse, const char* rente, const cha
     };
 }
 
-std::vector<Column> Columns(bool newExtraPayments) {
-    std::vector<Column> columns = LoanColumns<&ComparedYear::oldLoan>("Gl. ydelse", "Gl. rente +",
-                                                                      "Gl. skatte-", "Gl. afdrag");
-    columns.push_back(
-        {"Gl. restgæld", "31/12", [](const ComparedYear& y) { return y.oldLoan.balance; }, false});
+std::vector<Column> Columns(bool newExtraPayments, YearColumns which) {
+    std::vector<Column> columns;
+    if (which != YearColumns::NewLoan) {
+        columns = LoanColumns<&ComparedYear::oldLoan>("Gl. ydelse", "Gl. rente +", "Gl. skatte-",
+                                                      "Gl. afdrag");
+        columns.push_back({"Gl. restgæld", "31/12",
+                           [](const ComparedYear& y) { return y.oldLoan.balance; }, false});
+    }
+    if (which == YearColumns::OldLoan) return columns;
     for (const Column& column :
          LoanColumns<&ComparedYear::newLoan>("Ny ydelse", "Ny rente +", "Ny skatte-", "Nyt afdrag"))
         columns.push_back(column);
@@ -69,11 +73,19 @@ void AppendOere(std::string& out, Oere amount) {
     AppendRealText(out, static_cast<long double>(amount) / 100, kAmountWidth, 2);
 }
 
-// "Kurs" as it stands after "Nyt lån, ": "kurs".
+// "Kurs" as it stands after "Nyt lån, ": "kurs"; "År uden afdrag": "år uden
+// afdrag".
 std::string Lowered(const std::string& label) {
     std::string lowered = label;
-    if (!lowered.empty() && lowered[0] >= 'A' && lowered[0] <= 'Z')
+    if (!lowered.empty() && lowered[0] >= 'A' && lowered[0] <= 'Z') {
         lowered[0] = static_cast<char>(lowered[0] - 'A' + 'a');
+    } else {
+        // Æ, Ø and Å in UTF-8: 0xC3 0x86, 0x98 and 0x85; their small letters are 0x20 above.
+        const bool danishCapital =
+            lowered.size() >= 2 && lowered[0] == '\xC3' &&
+            (lowered[1] == '\x86' || lowered[1] == '\x98' || lowered[1] == '\x85');
+        if (danishCapital) lowered[1] = static_cast<char>(lowered[1] + 0x20);
+    }
     return lowered;
 }
 
@@ -202,8 +214,8 @@ std::vector<std::string> KeyFigureLines(const Refinance& refinance) {
     return offer::LabelValueLines(KeyFigureItems(refinance));
 }
 
-std::vector<std::string> YearTableLines(const Refinance& r) {
-    const std::vector<Column> columns = Columns(r.newOffer.shown.extraPayments);
+std::vector<std::string> YearTableLines(const Refinance& r, YearColumns which) {
+    const std::vector<Column> columns = Columns(r.newOffer.shown.extraPayments, which);
     std::string top;
     std::string bottom;
     AppendRightAligned(top, "År", kYearWidth);

@@ -38,6 +38,11 @@ std::vector<std::string> KeyFigureLines(const Refinance& refinance);
 // (for the new loan then what its ekstraordinære afdrag cost, with any) and
 // restgæld 31/12; then the gain at the year's end. The totals are of all but
 // the restgæld and the gain.
-std::vector<std::string> YearTableLines(const Refinance& refinance);
+//
+// On paper the two loans go in a table each, narrow enough for a readable
+// font: the old loan's columns, and the new loan's with the gain.
+enum class YearColumns { Both, OldLoan, NewLoan };
+std::vector<std::string> YearTableLines(const Refinance& refinance,
+                                        YearColumns which = YearColumns::Both);
 
 }  // namespace refinance

@@ -335,8 +335,8 @@ TEST(RefinanceExample, InputsAsText) {
          {"Omlægningsdato: 01.01.2027", "Gammelt lån, restgæld: 1500000.00 kr.",
           "Gammelt lån, sidste terminsdato: 01.10.2049",
           "Indfrielse: opkøb af obligationerne til kurs 92.5", "Nyt lån, kurs: 98.2",
-          "Nyt lån, kuponrente: 3 % om året", "Kommune- og kirkeskat: 25.69 %",
-          "Nyt lån, hovedstol afrundet op til: 1000 kr."})
+          "Nyt lån, kuponrente: 3 % om året", "Nyt lån, år uden afdrag: 0",
+          "Kommune- og kirkeskat: 25.69 %", "Nyt lån, hovedstol afrundet op til: 1000 kr."})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("Hovedstol:"), std::string::npos) << line;

@@ -35,6 +35,7 @@
 #include "output/report_actions.h"
 #include "tests/support/fake_form.h"
 #include "tests/support/worked_offer.h"
+#include "tests/support/worked_refinance.h"
 
 namespace {
 
@@ -342,6 +343,7 @@ private slots:
     void paperChosenInTheDialog();
     void framedOfferRepeatsCaptionsAndCountsItsPages();
     void framedPageRangeCountsTheWholeReport();
+    void framedOmlaegningInATableForEachLoan();
     void offerPrintedThroughTheActionsOnOtherPaper();
 
 private:
@@ -598,6 +600,44 @@ void PrintingTest::framedOfferRepeatsCaptionsAndCountsItsPages() {
         bodies << framed[page].body;
     }
     QCOMPARE(bodies, ExpectedPage(report.lines, 0, report.lines.size()));
+}
+
+// Each loan's years in a table of its own, so that the font stays readable;
+// every page on which a table goes on starts with its captions.
+void PrintingTest::framedOmlaegningInATableForEachLoan() {
+    const Report report = WorkedRefinanceReport();
+    QCOMPARE(report.tables.size(), 2u);
+    const QString pdf = dir_.filePath("omlaegning.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdf(printer, pdf);
+
+    QCOMPARE(PrintFramedPages(printer, report, ScreenFont(), kPrintDate), PrintResult::Printed);
+
+    const PdfGeometry geometry = ReadGeometry(pdf);
+    QVERIFY2(geometry.rightmost <= geometry.pageWidth - 36,
+             qPrintable(QString("text reaches %1 of %2 points")
+                            .arg(geometry.rightmost)
+                            .arg(geometry.pageWidth)));
+    qInfo("the omlægning on A4: %d pages, %.2f points a character", PdfPageCount(pdf),
+          geometry.pitch);
+    const int pageCount = PdfPageCount(pdf);
+    QList<QStringList> pages = PdfPages(pdf, geometry.pitch);
+    QCOMPARE(pages.size(), pageCount);
+    RemoveMargin(pages, QString::fromStdString(report.lines.front()));
+    if (QTest::currentTestFailed()) return;
+    const QList<PrintedPage> framed = SplitPages(pages, report);
+    QStringList bodies;
+    for (int page = 0; page < pageCount; ++page) {
+        // A page after the first either starts a table or repeats its captions.
+        if (page > 0) QCOMPARE(framed[page].captions.size(), 2);
+        QVERIFY2(IsFooter(framed[page].footer, page + 1, pageCount, ReportWidth(report)),
+                 qPrintable(framed[page].footer));
+        bodies << framed[page].body;
+    }
+    QCOMPARE(bodies, ExpectedPage(report.lines, 0, report.lines.size()));
+    QVERIFY(bodies.join(u'\n').contains(QString::fromUtf8("Omlægningen er tjent hjem i 2029.")));
+    // Not smaller than the loan offer's term table needs.
+    QVERIFY2(geometry.pitch >= 4.5, qPrintable(QString::number(geometry.pitch)));
 }
 
 // Pages 2 and 3 alone still count the pages of the whole report.

@@ -51,6 +51,7 @@ private slots:
     void beforeTheFirstFrequencyChoice();
     void locatesTheTableAndItsFields();
     void offerReportRecordsItsItems();
+    void aTotalsLineIsNoRowOfCells();
 };
 
 void ReportTest::wholeReportWithHeadingAndLookedUpRows() {
@@ -291,6 +292,18 @@ void ReportTest::offerReportRecordsItsItems() {
     }
     QCOMPARE(report.tables.size(), 1u);
     QCOMPARE(report.tables.front().captions, std::size_t{12});
+}
+
+// "I alt" is one field, though its two words and the sums would make as many
+// as the table has columns (the restgæld has no sum).
+void ReportTest::aTotalsLineIsNoRowOfCells() {
+    Report report;
+    AppendTable(report, "    År   Ydelse   Afdrag  Restgæld", "                            31/12",
+                {"  2027   100.00    60.00    940.00", " I alt   100.00    60.00"});
+    const ReportTable& table = report.tables.front();
+    QCOMPARE(table.headers.size(), 4u);
+    QCOMPARE(table.fields[0], (std::vector<std::string>{"2027", "100.00", "60.00", "940.00"}));
+    QCOMPARE(table.fields[1], (std::vector<std::string>{"I alt", "100.00", "60.00"}));
 }
 
 QTEST_GUILESS_MAIN(ReportTest)

@@ -32,6 +32,7 @@
 #include "output/report.h"
 #include "tests/support/fake_form.h"
 #include "tests/support/worked_offer.h"
+#include "tests/support/worked_refinance.h"
 
 namespace {
 
@@ -196,16 +197,17 @@ void ReadDateCell(const SheetCell& cell, const QDate& date, const QString& shown
 
 QDate ShownDate(const QString& text) { return QDate::fromString(text, u"dd.MM.yyyy"); }
 
-// The number and date cells of one table: a row with a field in every column,
-// or the instalment table's opening line (its first and last column).
-void ReadTableArrival(const QList<SheetRow>& sheet, const ReportTable& table, const Locale& locale,
-                      Arrival& arrival) {
+// The number and date cells of one table, whose headers stand at row `from`
+// or below: a row with a field in every column, or the instalment table's
+// opening line (its first and last column). Where the table ends.
+qsizetype ReadTableArrival(const QList<SheetRow>& sheet, const ReportTable& table,
+                           const Locale& locale, qsizetype from, Arrival& arrival) {
     const QString firstHeader = QString::fromStdString(table.headers.front());
-    qsizetype r = 0;
+    qsizetype r = from;
     while (r < sheet.size() && (sheet[r].isEmpty() || sheet[r][0].text != firstHeader)) ++r;
     if (r == sheet.size()) {
         arrival.wrong << "no row of column headers beginning with " + firstHeader;
-        return;
+        return r;
     }
     const int width = static_cast<int>(table.headers.size());
     for (const std::vector<std::string>& fields : table.fields) {
@@ -229,6 +231,7 @@ void ReadTableArrival(const QList<SheetRow>& sheet, const ReportTable& table, co
             }
         }
     }
+    return r + 1;
 }
 
 // Each item's row, found by its label after the row of the item before it:
@@ -277,7 +280,9 @@ void ReadItemArrival(const QList<SheetRow>& sheet, const Report& report, const L
 Arrival ReadArrival(const QList<SheetRow>& sheet, const Report& report, const Locale& locale) {
     Arrival arrival;
     ReadItemArrival(sheet, report, locale, arrival);
-    for (const ReportTable& table : report.tables) ReadTableArrival(sheet, table, locale, arrival);
+    qsizetype from = 0;
+    for (const ReportTable& table : report.tables)
+        from = ReadTableArrival(sheet, table, locale, from, arrival);
     return arrival;
 }
 
@@ -292,24 +297,33 @@ private slots:
 };
 
 void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale_data() {
-    QTest::addColumn<bool>("loanOffer");
+    QTest::addColumn<QString>("window");
     QTest::addColumn<int>("tables");
     QTest::addColumn<int>("cells");
     QTest::addColumn<int>("dates");
     QTest::addColumn<int>("texts");
     // The opening line's two cells and the four of each payment.
-    QTest::newRow("instalment report") << false << 1 << 2 + 120 * 4 << 0 << 0;
+    QTest::newRow("instalment report") << "instalment" << 1 << 2 + 120 * 4 << 0 << 0;
     // Paid monthly: per term its number, its date and seven amounts (the
     // months among them); per calendar year its year and seven amounts; the
     // totals lines are no rows of cells. Of the 16 inputs 12 are numbers, the
     // first term date a date, and the kind of loan, the payment and the
     // tinglysning (a fee and a percentage) text. Of the key figures 25 are
     // numbers and the last term date a date.
-    QTest::newRow("loan offer") << true << 2 << 120 * 8 + 30 * 8 + 12 + 25 << 120 + 2 << 3;
+    QTest::newRow("loan offer") << "offer" << 2 << 120 * 8 + 30 * 8 + 12 + 25 << 120 + 2 << 3;
+    // Per calendar year, 2027 to 2057, its year and the old loan's six
+    // amounts, then its year and the new loan's seven (the gain among them);
+    // the totals lines are no rows of cells, though the old loan's has as
+    // many words as the table has columns.
+    // Of the inputs 20 are numbers, the omlægning's date and the old loan's
+    // last term date dates, and the old and the new loan's payment, the
+    // redemption, the kind of loan and the tinglysning text; the 26 key
+    // figures are numbers.
+    QTest::newRow("omlægning") << "refinance" << 2 << 31 * 7 + 31 * 8 + 20 + 26 << 2 << 5;
 }
 
 void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
-    QFETCH(bool, loanOffer);
+    QFETCH(QString, window);
     QFETCH(int, tables);
     QFETCH(int, cells);
     QFETCH(int, dates);
@@ -321,7 +335,9 @@ void SpreadsheetPasteTest::numberCellsArriveAsNumbersInEveryLocale() {
                                            .arg(locale.name)));
         freelocale(available);
     }
-    const Report report = loanOffer ? WorkedOfferReport() : LoanReport();
+    const Report report = window == "offer"       ? WorkedOfferReport()
+                          : window == "refinance" ? WorkedRefinanceReport()
+                                                  : LoanReport();
     QCOMPARE(static_cast<int>(report.tables.size()), tables);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

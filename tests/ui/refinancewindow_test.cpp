@@ -465,7 +465,8 @@ void RefinanceWindowTest::copyGivesInputsFiguresAndTheYears() {
         QVERIFY(text.contains(QRegularExpression("Omlægningsdato: +01\\.01\\.2027")));
         QVERIFY(text.contains(QRegularExpression("Nyt lån, kurs: +98\\.2")));
         QVERIFY(text.contains(QRegularExpression("Til udbetaling: +206\\.00 kr\\.")));
-        QVERIFY(text.contains(QString::fromUtf8(" Pr. år, gammelt og nyt lån")));
+        QVERIFY(text.contains(QString::fromUtf8(" Det gamle lån pr. år")));
+        QVERIFY(text.contains(QString::fromUtf8(" Det nye lån pr. år")));
         // The years as cells of a table in the HTML a spreadsheet takes.
         const QString html = QApplication::clipboard()->mimeData()->html();
         QVERIFY(html.contains("<table"));
