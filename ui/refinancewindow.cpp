@@ -431,8 +431,6 @@ QWidget* TOmlaegning::ControlOf(const refinance::RefinanceProblem& problem) cons
 Report TOmlaegning::RefinanceReport() const {
     return refinance_ ? BuildRefinanceReport(computedInputs_, *refinance_) : Report{};
 }
-});
-}
 
 // A value typed but not yet accepted (a button's Alt key leaves the focus in
 // its box) is accepted first: the actions take what the boxes show, or the
