@@ -445,9 +445,18 @@ void RefinanceWindowTest::aLabelAndItsValueAreSeenTogether() {
             widest = std::max(widest, metrics.horizontalAdvance(line));
         QVERIFY2(figures->viewport()->width() >= widest,
                  qPrintable(QString("%1 < %2").arg(figures->viewport()->width()).arg(widest)));
-        QTRY_VERIFY(scroll->viewport()->rect().contains(QRect(
-            figures->viewport()->mapTo(scroll->viewport(), QPoint(0, 0)),
-            QSize(widest, std::min(figures->viewport()->height(), scroll->viewport()->height())))));
+        // The view is higher than a small screen and scrolls with the window;
+        // across, a whole line is in view.
+        const auto across = [&] {
+            const int left = figures->viewport()->mapTo(scroll->viewport(), QPoint(0, 0)).x();
+            return left >= 0 && left + widest <= scroll->viewport()->width();
+        };
+        QTRY_VERIFY2(
+            across(),
+            qPrintable(QString("from %1, %2 wide, in %3")
+                           .arg(figures->viewport()->mapTo(scroll->viewport(), QPoint()).x())
+                           .arg(widest)
+                           .arg(scroll->viewport()->width())));
         QTest::keyClick(Focus(), Qt::Key_Escape);
     }));
 }
