@@ -39,8 +39,7 @@ BoxValue OldMember(RefinanceInputs& inputs) {
 std::vector<BoxSpec<RefinanceInputs>> OldLoanSpecs() {
     using refinance::OldLoan;
     return {
-        {{Code(RefinanceField::Date),
-          "Omlægningsdato (en terminsdato, dd.mm.åååå):", "Omlægningsdato",
+        {{Code(RefinanceField::Date), "Omlægningsdato (dd.mm.åååå):", "Omlægningsdato",
           "Den terminsdato, hvor det gamle lån indfries. Terminens ydelse er betalt, og det nye "
           "lån udbetales samme dag."},
          MemberOf<&RefinanceInputs::date>},
@@ -73,7 +72,7 @@ std::vector<BoxSpec<RefinanceInputs>> OldLoanSpecs() {
           "Bidraget i årene uden afdrag.", offer::kRateDecimals},
          OldMember<&OldLoan::contributionNoRepayment>},
         {{Code(RefinanceField::OldRegisteredPrincipal),
-          "Tinglyst hovedstol på pantebrevet (kr):", "Tinglyst hovedstol",
+          "Pantebrevets tinglyste hovedstol (kr):", "Tinglyst hovedstol",
           "Det gamle pantebrevs hovedstol. Tinglysningsafgiftens procent betales kun af det, det "
           "nye lån er større.",
           offer::kAmountDecimals},
@@ -97,9 +96,9 @@ std::vector<BoxSpec<RefinanceInputs>> RedemptionSpecs() {
 std::vector<BoxSpec<RefinanceInputs>> NewLoanSpecs() {
     std::vector<BoxSpec<RefinanceInputs>> specs{
         {{static_cast<int>(OfferField::Principal),
-          "Hovedstol rundes op til (1, 100 eller 1000 kr):", "Afrunding af hovedstol",
-          "Den nye hovedstol er det mindste hele antal af dette beløb, hvis provenu dækker "
-          "indfrielsen."},
+          "Hovedstol rundes op til (kr):", "Afrunding af hovedstol",
+          "1, 100 eller 1000. Den nye hovedstol er det mindste hele antal af dette beløb, hvis "
+          "provenu dækker indfrielsen."},
          MemberOf<&RefinanceInputs::roundingStep>}};
     for (const BoxSpec<offer::OfferInputs>& spec : OfferBoxSpecs(
              {OfferField::NominalRate, OfferField::Years, OfferField::TermsPerYear,
