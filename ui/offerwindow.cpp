@@ -49,6 +49,13 @@ TLaanetilbud::TLaanetilbud(ReportActions& report, QWidget* owner)
       ui_(std::make_unique<Ui::TLaanetilbud>()),
       notice_(new ResultNotice(this)) {
     ui_->setupUi(this);
+    shown_ = std::make_unique<KeyFiguresShown>(
+        KeyFiguresShown::Parts{ui_->Problem,
+                               ui_->FigureGroup,
+                               ui_->KeyFigures,
+                               {ui_->TermTable, ui_->YearTable},
+                               {ui_->CopyButton, ui_->PrintButton, ui_->ChartButton},
+                               notice_});
     setFont(TextFont());
     FitViews();
     BuildInputs();
@@ -133,7 +140,7 @@ void TLaanetilbud::BuildInputs() {
     connect(inputs_, &InputBoxes::Entered, this, &TLaanetilbud::Compute);
     connect(inputs_, &InputBoxes::Left, this, &TLaanetilbud::ComputeIfChanged);
     connect(inputs_, &InputBoxes::Toggled, this, [this](QWidget* check) {
-        EnableActions();
+        FitChoices();
         Compute(check);
     });
 }
@@ -189,13 +196,7 @@ void TLaanetilbud::FillInputs(const OfferInputs& inputs) {
     boxes_->Fill(inputs);
     extras_->SetPayments(inputs.extraPayments);
     NameTheRate(*inputs_, inputs.kind);
-    FitMonthlyChoice();
-    EnableActions();
-}
-
-void TLaanetilbud::FitMonthlyChoice() {
-    ::FitMonthlyChoice(*static_cast<const QLineEdit*>(ControlOf(OfferField::TermsPerYear)),
-                       *static_cast<QCheckBox*>(ControlOf(OfferField::PayMonthly)));
+    FitChoices();
 }
 
 void TLaanetilbud::ComputeIfChanged(const QWidget* current) {
@@ -207,7 +208,7 @@ void TLaanetilbud::Compute(const QWidget* current) {
     // the focus is brought into view again once they have moved.
     if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == this)
         scrolling_->BringIntoView(focus);
-    FitMonthlyChoice();
+    FitChoices();
     computedState_ = InputState();
     OfferInputs inputs;
     inputs.kind = ui_->Bank->isChecked() ? offer::LoanKind::Bank : offer::LoanKind::Realkredit;
@@ -234,49 +235,22 @@ void TLaanetilbud::Compute(const QWidget* current) {
 
 void TLaanetilbud::ShowOffer(const offer::Offer& offer) {
     offer_ = offer;
-    const std::vector<offer::LabelValue> figures = offer::KeyFigureItems(offer);
-    ui_->Problem->clear();
-    const std::vector<std::string> figureLines = offer::LabelValueLines(figures);
-    // Never scrolling, as high as the figures its offer has.
-    ui_->KeyFigures->FitHeightToLines(static_cast<int>(figureLines.size()));
-    ui_->KeyFigures->ShowLines(figureLines);
-    ui_->TermTable->ShowLines(offer::TermTableLines(offer), offer::kTableHeadingLines);
-    ui_->YearTable->ShowLines(offer::YearTableLines(offer), offer::kTableHeadingLines);
-    MarkOutdated(false);
-    EnableActions();
-    notice_->Tell(FiguresToTell(figures));
+    shown_->Show(offer::KeyFigureItems(offer),
+                 {offer::TermTableLines(offer), offer::YearTableLines(offer)});
 }
 
-// The refused value's line stands above the last offer computed, which stays,
-// greyed, as the offer of the inputs before it; the focus stays where it is,
-// and a refused box that has it is selected for typing over.
 void TLaanetilbud::ShowRefusal(const std::string& message, QWidget* refused,
                                const QWidget* current) {
-    const QString line = QString::fromStdString(message);
-    ui_->Problem->setText(line);
-    MarkOutdated(offer_.has_value());
-    EnableActions();
-    notice_->Tell(line);
-    if (auto* edit = qobject_cast<QLineEdit*>(refused); edit && edit == current) edit->selectAll();
+    shown_->ShowRefusal(message, refused, current);
 }
 
-bool TLaanetilbud::ShowsRefusal() const { return !ui_->Problem->text().isEmpty(); }
+bool TLaanetilbud::ShowsRefusal() const { return shown_->ShowsRefusal(); }
 
-void TLaanetilbud::MarkOutdated(bool outdated) {
-    for (ReportView* view : {ui_->KeyFigures, ui_->TermTable, ui_->YearTable})
-        view->SetOutdated(outdated);
-    ui_->FigureGroup->setTitle(outdated
-                                   ? QStringLiteral("Nøgletal for de sidst godkendte oplysninger")
-                                   : QStringLiteral("Nøgletal"));
-}
-
-// Copy, print and the chart need an offer, the last one computed while a
-// value is refused; the tinglysning's amounts need the tinglysning.
-void TLaanetilbud::EnableActions() {
-    const bool shown = offer_.has_value();
-    ui_->CopyButton->setEnabled(shown);
-    ui_->PrintButton->setEnabled(shown);
-    ui_->ChartButton->setEnabled(shown);
+// What may be typed follows what is chosen: paying monthly needs 4 terms, the
+// tinglysning's amounts the tinglysning.
+void TLaanetilbud::FitChoices() {
+    FitMonthlyChoice(*static_cast<const QLineEdit*>(ControlOf(OfferField::TermsPerYear)),
+                     *static_cast<QCheckBox*>(ControlOf(OfferField::PayMonthly)));
     EnableRegistrationAmounts(*inputs_);
 }
 

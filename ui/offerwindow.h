@@ -19,6 +19,7 @@
 
 class ExtraPaymentsInput;
 class FormScrolling;
+class KeyFiguresShown;
 class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
@@ -57,8 +58,6 @@ private:
     void ArrangeColumns();
     QWidget* ShownTable() const;
     void TableChosen();
-    void FitMonthlyChoice();
-    void MarkOutdated(bool outdated);
     void BuildInputs();
     void ChainTabOrder();
     void ChooseKind(offer::LoanKind kind);
@@ -67,9 +66,9 @@ private:
     // was just accepted (its problem is the one shown when there are several).
     void Compute(const QWidget* current);
     void ComputeIfChanged(const QWidget* current);
+    void FitChoices();
     void ShowOffer(const offer::Offer& offer);
     void ShowRefusal(const std::string& message, QWidget* refused, const QWidget* current);
-    void EnableActions();
     QStringList InputState() const;
     QWidget* ControlOf(offer::OfferField field) const;
 
@@ -81,6 +80,7 @@ private:
     ReportActions& report_;
     std::unique_ptr<Ui::TLaanetilbud> ui_;
     ResultNotice* notice_;
+    std::unique_ptr<KeyFiguresShown> shown_;
     ExtraPaymentsInput* extras_ = nullptr;
     FormScrolling* scrolling_ = nullptr;
     InputBoxes* inputs_ = nullptr;

@@ -130,6 +130,13 @@ TOmlaegning::TOmlaegning(ReportActions& report, QWidget* owner)
       ui_(std::make_unique<Ui::TOmlaegning>()),
       notice_(new ResultNotice(this)) {
     ui_->setupUi(this);
+    shown_ = std::make_unique<KeyFiguresShown>(
+        KeyFiguresShown::Parts{ui_->Problem,
+                               ui_->FigureGroup,
+                               ui_->KeyFigures,
+                               {ui_->YearTable},
+                               {ui_->CopyButton, ui_->PrintButton, ui_->ChartButton},
+                               notice_});
     setFont(TextFont());
     constexpr int kTableColumns = 90;
     tableWidth_ = ui_->YearTable->WidthForColumns(kTableColumns);
@@ -358,46 +365,15 @@ void TOmlaegning::Compute(const QWidget* current) {
 
 void TOmlaegning::ShowRefinance(const refinance::Refinance& refinance) {
     refinance_ = refinance;
-    const std::vector<offer::LabelValue> figures = refinance::KeyFigureItems(refinance);
-    ui_->Problem->clear();
-    const std::vector<std::string> figureLines = offer::LabelValueLines(figures);
-    ui_->KeyFigures->FitHeightToLines(static_cast<int>(figureLines.size()));
-    ui_->KeyFigures->ShowLines(figureLines);
-    ui_->YearTable->ShowLines(refinance::YearTableLines(refinance), offer::kTableHeadingLines);
-    MarkOutdated(false);
-    EnableActions();
-    notice_->Tell(FiguresToTell(figures));
+    shown_->Show(refinance::KeyFigureItems(refinance), {refinance::YearTableLines(refinance)});
 }
 
-// The refused value's line stands above the last omlægning computed, which
-// stays, greyed, as that of the inputs before it; the focus stays where it
-// is, and a refused box that has it is selected for typing over.
 void TOmlaegning::ShowRefusal(const std::string& message, QWidget* refused,
                               const QWidget* current) {
-    const QString line = QString::fromStdString(message);
-    ui_->Problem->setText(line);
-    MarkOutdated(refinance_.has_value());
-    EnableActions();
-    notice_->Tell(line);
-    if (auto* edit = qobject_cast<QLineEdit*>(refused); edit && edit == current) edit->selectAll();
+    shown_->ShowRefusal(message, refused, current);
 }
 
-bool TOmlaegning::ShowsRefusal() const { return !ui_->Problem->text().isEmpty(); }
-
-void TOmlaegning::MarkOutdated(bool outdated) {
-    for (ReportView* view : {ui_->KeyFigures, ui_->YearTable}) view->SetOutdated(outdated);
-    ui_->FigureGroup->setTitle(outdated
-                                   ? QStringLiteral("Nøgletal for de sidst godkendte oplysninger")
-                                   : QStringLiteral("Nøgletal"));
-}
-
-// Copy, print and the chart need an omlægning, the last one computed while a
-// value is refused.
-void TOmlaegning::EnableActions() {
-    const bool shown = refinance_.has_value();
-    for (QPushButton* action : {ui_->CopyButton, ui_->PrintButton, ui_->ChartButton})
-        action->setEnabled(shown);
-}
+bool TOmlaegning::ShowsRefusal() const { return shown_->ShowsRefusal(); }
 
 QStringList TOmlaegning::InputState() const {
     QStringList state{QString::number(ui_->BuyBack->isChecked()),

@@ -18,6 +18,7 @@
 struct ChartContent;
 class ExtraPaymentsInput;
 class FormScrolling;
+class KeyFiguresShown;
 class QRadioButton;
 class ReportActions;
 class ResultNotice;
@@ -67,8 +68,6 @@ private:
     void ComputeIfChanged(const QWidget* current);
     void ShowRefinance(const refinance::Refinance& refinance);
     void ShowRefusal(const std::string& message, QWidget* refused, const QWidget* current);
-    void MarkOutdated(bool outdated);
-    void EnableActions();
     QStringList InputState() const;
     QWidget* ControlOf(const refinance::RefinanceProblem& problem) const;
 
@@ -80,6 +79,7 @@ private:
     ReportActions& report_;
     std::unique_ptr<Ui::TOmlaegning> ui_;
     ResultNotice* notice_;
+    std::unique_ptr<KeyFiguresShown> shown_;
     FormScrolling* scrolling_ = nullptr;
     // The groups of boxes: the old loan, its redemption, the new loan and the
     // tax that both loans share; the new loan's ekstraordinære afdrag.

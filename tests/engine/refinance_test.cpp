@@ -21,6 +21,7 @@
 #include "engine/refinance/new_loan.h"
 #include "engine/refinance/refinance.h"
 #include "engine/refinance/refinance_texts.h"
+#include "tests/support/worked_refinance.h"
 
 namespace {
 
@@ -34,43 +35,9 @@ using refinance::RefinanceInputs;
 
 std::int64_t Kr(double kroner) { return std::llround(kroner * 100); }
 
-// The worked omlægning on 1 January 2027: a loan of 1 500 000 kr at 5 % with
-// 91 quarterly terms left, redeemed at kurs 100, for a 30-year loan at 3 %
-// and kurs 98.20.
-RefinanceInputs Worked() {
-    RefinanceInputs in;
-    in.date = {2027, 1, 1};
-    in.old.balance = 1'500'000;
-    in.old.nominalRate = 5;
-    in.old.termsPerYear = 4;
-    in.old.payMonthly = false;
-    in.old.lastTermDate = {2049, 10, 1};
-    in.old.contribution = 0.6;
-    in.old.yearsWithoutRepayment = 0;
-    in.old.contributionNoRepayment = 0.6;
-    in.old.registeredPrincipal = 1'600'000;
-    in.redemption = Redemption::AtPar;
-    in.redemptionFee = 0;
-    offer::OfferInputs& loan = in.newLoan;
-    loan = offer::DefaultInputs(offer::LoanKind::Realkredit, {2026, 12, 17});
-    loan.nominalRate = 3;
-    loan.years = 30;
-    loan.termsPerYear = 4;
-    loan.payMonthly = false;
-    loan.kurs = 98.2;
-    loan.brokerage = 0.15;
-    loan.fees = 7'000;
-    loan.registration = true;
-    loan.registrationFee = 1'825;
-    loan.registrationRate = 1.45;
-    loan.contribution = 0.6;
-    loan.contributionNoRepayment = 0.6;
-    loan.yearsWithoutRepayment = 0;
-    loan.taxShare = 25.69;
-    loan.borrowers = 1;
-    in.roundingStep = 1'000;
-    return in;
-}
+// The worked omlægning (tests/support/worked_refinance.h), 91 quarterly terms
+// of the old loan left.
+RefinanceInputs Worked() { return WorkedRefinanceInputs(); }
 
 // A new loan without kurtage, fees or tinglysning at kurs 100, so that its
 // hovedstol is what it must pay out.

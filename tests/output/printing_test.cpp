@@ -35,7 +35,7 @@
 #include "output/report_actions.h"
 #include "tests/support/fake_form.h"
 #include "tests/support/worked_offer.h"
-#include "tests/support/worked_refinance.h"
+#include "tests/support/worked_refinance_report.h"
 
 namespace {
 

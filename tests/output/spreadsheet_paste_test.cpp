@@ -32,7 +32,7 @@
 #include "output/report.h"
 #include "tests/support/fake_form.h"
 #include "tests/support/worked_offer.h"
-#include "tests/support/worked_refinance.h"
+#include "tests/support/worked_refinance_report.h"
 
 namespace {
 

@@ -3,12 +3,10 @@
 // realkreditlån at 3 % and kurs 98.20 in whole 1 000 kr. In 2027 the old loan
 // costs 69695.19 kr. after tax and owes 1472839.89 kr. at the year's end, the
 // new one 51449.14 kr. and 1514961.91 kr.; the gain then is -23669.97 kr.
-// WorkedRefinanceReport needs solvira_output besides the engine.
 #pragma once
 
 #include "engine/offer/offer.h"
 #include "engine/refinance/refinance.h"
-#include "output/refinance_report.h"
 
 inline refinance::RefinanceInputs WorkedRefinanceInputs() {
     refinance::RefinanceInputs in;
@@ -43,11 +41,4 @@ inline refinance::RefinanceInputs WorkedRefinanceInputs() {
     loan.borrowers = 1;
     in.roundingStep = 1'000;
     return in;
-}
-
-// Its report as the window copies and prints it.
-inline Report WorkedRefinanceReport() {
-    const refinance::RefinanceInputs inputs = WorkedRefinanceInputs();
-    const refinance::RefinanceOutcome outcome = refinance::ComputeRefinance(inputs);
-    return outcome.refinance ? BuildRefinanceReport(inputs, *outcome.refinance) : Report{};
 }
