@@ -146,11 +146,67 @@ step "an ekstraordinært afdrag added" "~påmindelse .*Sparet rente og bidrag [0
 step "an ekstraordinært afdrag in the list" \
     "~1\. januar 2037, 100000,00 kr\. til kurs 100, kortere løbetid" press Tab Tab Tab Tab Tab
 
+
+# The omlægning: its first box, the worked omlægning typed where it differs
+# from the window's defaults (the dates, which follow today, among them), its
+# result as one utterance of figures, each named before its value with a
+# decimal comma, and a line of the year table with its columns' headings.
+open_omlaegning() {
+    press Escape ctrl+m
+    poll 50 is_focused "text: Omlægningsdato" ||
+        fail "Ctrl+M opened no omlægning (focus: $(focused_control))"
+}
+# Tab N times, then the focus is on `control` (as focused_control names it).
+tab_on() {
+    local times=$1 control=$2 keys=()
+    while ((times-- > 0)); do keys+=(Tab); done
+    press "${keys[@]}"
+    poll 30 is_focused "$control" || fail "Tab did not reach $control (focus: $(focused_control))"
+}
+worked_omlaegning() {
+    enter_each 01.01.2027
+    tab_on 5 "text: Sidste terminsdato"
+    enter_each 01.10.2049
+    tab_on 1 "text: Det gamle låns bidragssats"
+    enter_each 0,6
+    # Past the old loan's years and bidrag without afdrag, its tinglyst
+    # hovedstol, the redemption at kurs 100, its gebyr, the kind and the
+    # rounding step.
+    tab_on 8 "text: Kuponrente"
+    enter_each 3
+    tab_on 3 "check box: Betaling pr. måned"
+    press space
+    tab_on 1 "text: Kurs"
+    enter_each 98,2
+    tab_on 6 "text: Bidragssats"
+    enter_each 0,6
+}
+step "the omlægning's first box" "Omlægningsdato" open_omlaegning
+step "the omlægning computed" \
+    "~påmindelse .*Ny hovedstol 1539000,00 kr\..*Til udbetaling 206,00 kr\..*Gevinst efter 1 år \(2027\) (minus )?-?23669,97 kr\..*Omlægningen er tjent hjem i 2029[^.0-9]" \
+    worked_omlaegning
+step "a line of the year table" \
+    "Pr. år|~År 2027, Gl\. ydelse før skat 89783,02, Gl\. rente \+ bidrag 62622,91, Gl\. skatteværdi 20087,83, Gl\. ydelse efter skat 69695,19, .*, Gevinst 31\. december (minus )?-?23669,97$" \
+    press F6 Down Down
+step "back from the year table" "Bidragssats" press F6
+# The title "Omlægning", matched without its æ: xdotool reads the pattern in the C locale.
+omlaegning_gone() { [[ -z "$(visible_windows "^Oml.*gning$")" ]]; }
+press Escape
+poll 50 omlaegning_gone || fail "Esc did not close the omlægning"
+
 echo "--- pronunciation of the solve (espeak-ng)"
 solve_text=$(spoken_lines 1 | grep -m1 -F 'Afbetalingsbeløb 10000') || true
 phonemes=$(espeak-ng -v da -q -x "$solve_text" 2>/dev/null | tr '\n' ' ')
 echo "$phonemes"
 [[ $phonemes == *k,Vm\&:* ]] || failed+=("the decimal comma is not said as 'komma'")
 
+# A loss is a figure below 0: espeak-ng's Danish voice drops a "-" before a
+# figure, so only "minus" tells the listener that the gain is a loss.
+echo "--- pronunciation of the omlægning's gain after 1 year (espeak-ng)"
+loss_text=$(spoken_lines 1 | grep -oE 'Gevinst efter 1 år \(2027\) (-|minus )23669,97 kr\.' | tail -n 1) || true
+phonemes=$(espeak-ng -v da -q -x "$loss_text" 2>/dev/null | tr '\n' ' ')
+echo "$loss_text: $phonemes"
+[[ -n $loss_text && $phonemes == *"m'?in?us"* ]] || failed+=("the loss after 1 year is not said with 'minus'")
+
 ((${#failed[@]} == 0)) || fail "not heard: $(printf "'%s' " "${failed[@]}")"
-echo "PASS: Orca says the solve, the failed solve, the row lookup, a box's value, the target, the table, the chart's payment, the costs and the loan offer's date, refusal, key figures, monthly payment, table line and an ekstraordinært afdrag"
+echo "PASS: Orca says the solve, the failed solve, the row lookup, a box's value, the target, the table, the chart's payment, the costs and the loan offer's date, refusal, key figures, monthly payment, table line and an ekstraordinært afdrag, and the omlægning's first box, result and year table line"

@@ -242,3 +242,38 @@ enter_first_offer_example() {
     poll 50 on_key_figures ||
         fail "Tab did not reach the key figures after the last box (focus: $(focused_control))"
 }
+
+# "Afbetaling" > "Omlægning…" by its shortcut, then the worked omlægning typed
+# into a window that shows its defaults, each value followed by Enter and Tab:
+# "-" passes a check box or radio button as it stands, "+" toggles the check
+# box with Space. Ends with the focus on the key figures.
+enter_worked_omlaegning() {
+    xdotool key ctrl+m
+    poll 50 is_focused "text: Omlægningsdato" ||
+        fail "the omlægning window did not open with the focus in its first box (focus: $(focused_control))"
+    local value
+    # The old loan, not paid monthly; redeemed at kurs 100 (the buy-back kurs is
+    # off and skipped) without gebyr; the new loan, a realkreditlån, its monthly
+    # payment cleared and its tinglysning left ticked.
+    for value in 01.01.2027 "1 500 000" 5 4 - 01.10.2049 "0,6" 0 "0,6" "1 600 000" \
+        - 0 \
+        - 1000 3 30 4 + "98,2" "0,15" "7 000" - "1 825" "1,45" "0,6" "0,6" 0; do
+        case $value in
+        -) ;;
+        +) xdotool key space ;;
+        *) enter_fields "$value" ;;
+        esac
+        xdotool key Tab
+    done
+    # Past the ekstraordinære afdrag (date, amount, kurs, mode, Tilføj, list) to the tax.
+    xdotool key --delay 100 Tab Tab Tab Tab Tab Tab
+    poll 50 is_focused "text: Skatteprocent" ||
+        fail "Tab did not reach the skatteprocent after the new loan (focus: $(focused_control))"
+    for value in "25,69" 1; do
+        enter_fields "$value"
+        xdotool key Tab
+    done
+    on_key_figures() { [[ "$(focused_control)" == *": Nøgletal" ]]; }
+    poll 50 on_key_figures ||
+        fail "Tab did not reach the key figures after the last box (focus: $(focused_control))"
+}
