@@ -1,12 +1,15 @@
 #include "ui/offer_boxes.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
 
 #include "engine/offer/offer_texts.h"
+#include "ui/radio_choice.h"
 
 namespace {
 
@@ -114,4 +117,37 @@ void NameTheRate(InputBoxes& boxes, offer::LoanKind kind) {
     const int row = *boxes.RowOf(boxes.ControlOf(static_cast<int>(OfferField::NominalRate)));
     boxes.Label(row)->setText(QString::fromStdString(offer::NominalRateLabel(kind) + ":"));
     boxes.Edit(row)->setAccessibleName(QString::fromStdString(offer::NominalRateName(kind)));
+}
+
+KindChoice::KindChoice(QRadioButton* realkredit, QRadioButton* bank,
+                       std::function<void(offer::LoanKind)> chosen, QObject* parent)
+    : QObject(parent), realkredit_(realkredit), bank_(bank), chosen_(std::move(chosen)) {
+    TabReachesTheCheckedOnly({realkredit_, bank_});
+    for (QRadioButton* kind : {realkredit_, bank_}) {
+        kind->installEventFilter(this);
+        // The chosen one too, when it is clicked again.
+        connect(kind, &QRadioButton::clicked, this, [this, kind] {
+            chosen_(kind == bank_ ? offer::LoanKind::Bank : offer::LoanKind::Realkredit);
+        });
+    }
+}
+
+offer::LoanKind KindChoice::Kind() const {
+    return bank_->isChecked() ? offer::LoanKind::Bank : offer::LoanKind::Realkredit;
+}
+
+void KindChoice::Show(offer::LoanKind kind) { Button(kind)->setChecked(true); }
+
+QRadioButton* KindChoice::Button(offer::LoanKind kind) const {
+    return kind == offer::LoanKind::Bank ? bank_ : realkredit_;
+}
+
+bool KindChoice::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Shortcut || (watched != realkredit_ && watched != bank_))
+        return QObject::eventFilter(watched, event);
+    auto* kind = static_cast<QRadioButton*>(watched);
+    if (!kind->isChecked()) return false;
+    kind->setFocus(Qt::ShortcutFocusReason);
+    chosen_(kind == bank_ ? offer::LoanKind::Bank : offer::LoanKind::Realkredit);
+    return true;
 }

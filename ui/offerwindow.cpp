@@ -68,14 +68,8 @@ TLaanetilbud::TLaanetilbud(ReportActions& report, QWidget* owner)
         extras_, &ExtraPaymentsInput::Unreadable, this,
         [this](const std::string& line, QWidget* control) { ShowRefusal(line, control, control); });
     ChainTabOrder();
-    TabReachesTheCheckedOnly({ui_->Realkredit, ui_->Bank});
-    for (QRadioButton* kind : {ui_->Realkredit, ui_->Bank}) {
-        kind->installEventFilter(this);
-        // Choosing a kind, the chosen one too, fills in its defaults.
-        connect(kind, &QRadioButton::clicked, this, [this, kind] {
-            ChooseKind(kind == ui_->Bank ? offer::LoanKind::Bank : offer::LoanKind::Realkredit);
-        });
-    }
+    kinds_ = new KindChoice(
+        ui_->Realkredit, ui_->Bank, [this](offer::LoanKind kind) { ChooseKind(kind); }, this);
     // The tables' tabs change by Alt+T, Alt+P or Ctrl+Tab; Tab goes from the
     // key figures straight into the table shown.
     ui_->Tables->setFocusPolicy(Qt::NoFocus);
@@ -165,19 +159,6 @@ void TLaanetilbud::FormActivate() {
     first->selectAll();
 }
 
-bool TLaanetilbud::eventFilter(QObject* watched, QEvent* event) {
-    // The Alt key of the kind already chosen fills in its defaults again, as
-    // choosing the other kind does; Qt would only give it the focus.
-    if (event->type() == QEvent::Shortcut && (watched == ui_->Realkredit || watched == ui_->Bank)) {
-        auto* kind = static_cast<QRadioButton*>(watched);
-        if (!kind->isChecked()) return false;
-        kind->setFocus(Qt::ShortcutFocusReason);
-        ChooseKind(kind == ui_->Bank ? offer::LoanKind::Bank : offer::LoanKind::Realkredit);
-        return true;
-    }
-    return TModalWindow::eventFilter(watched, event);
-}
-
 // Esc closes the window, as "Luk" does.
 void TLaanetilbud::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -189,7 +170,7 @@ void TLaanetilbud::keyPressEvent(QKeyEvent* event) {
 
 void TLaanetilbud::ChooseKind(offer::LoanKind kind) {
     FillInputs(offer::DefaultInputs(kind, Today()));
-    Compute(kind == offer::LoanKind::Bank ? ui_->Bank : ui_->Realkredit);
+    Compute(kinds_->Button(kind));
 }
 
 void TLaanetilbud::FillInputs(const OfferInputs& inputs) {
@@ -211,7 +192,7 @@ void TLaanetilbud::Compute(const QWidget* current) {
     FitChoices();
     computedState_ = InputState();
     OfferInputs inputs;
-    inputs.kind = ui_->Bank->isChecked() ? offer::LoanKind::Bank : offer::LoanKind::Realkredit;
+    inputs.kind = kinds_->Kind();
     const std::optional<int> unreadable = boxes_->Read(inputs, current);
     inputs.extraPayments = extras_->Payments();
     if (unreadable) {

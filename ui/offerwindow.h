@@ -20,6 +20,7 @@
 class ExtraPaymentsInput;
 class FormScrolling;
 class KeyFiguresShown;
+class KindChoice;
 class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
@@ -49,7 +50,6 @@ signals:
 
 protected:
     void FormActivate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -81,6 +81,7 @@ private:
     std::unique_ptr<Ui::TLaanetilbud> ui_;
     ResultNotice* notice_;
     std::unique_ptr<KeyFiguresShown> shown_;
+    KindChoice* kinds_ = nullptr;
     ExtraPaymentsInput* extras_ = nullptr;
     FormScrolling* scrolling_ = nullptr;
     InputBoxes* inputs_ = nullptr;

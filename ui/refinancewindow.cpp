@@ -151,20 +151,14 @@ TOmlaegning::TOmlaegning(ReportActions& report, QWidget* owner)
         [this](const std::string& line, QWidget* control) { ShowRefusal(line, control, control); });
     ChainTabOrder();
     TabReachesTheCheckedOnly({ui_->AtPar, ui_->BuyBack});
-    TabReachesTheCheckedOnly({ui_->Realkredit, ui_->Bank});
     for (QRadioButton* way : {ui_->AtPar, ui_->BuyBack})
         connect(way, &QRadioButton::toggled, this, [this, way](bool checked) {
             if (!checked) return;
             FitChoices();
             Compute(way);
         });
-    for (QRadioButton* kind : {ui_->Realkredit, ui_->Bank}) {
-        kind->installEventFilter(this);
-        // Choosing a kind, the chosen one too, fills in the new loan's defaults.
-        connect(kind, &QRadioButton::clicked, this, [this, kind] {
-            ChooseKind(kind == ui_->Bank ? offer::LoanKind::Bank : offer::LoanKind::Realkredit);
-        });
-    }
+    kinds_ = new KindChoice(
+        ui_->Realkredit, ui_->Bank, [this](offer::LoanKind kind) { ChooseKind(kind); }, this);
     AddTableKey(*this, [this] { return ui_->YearTable; });
     scrolling_ = new FormScrolling(ui_->Scroll);
     connect(ui_->CopyButton, &QPushButton::clicked, this, &TOmlaegning::CopyClick);
@@ -251,19 +245,6 @@ void TOmlaegning::FormActivate() {
     first->selectAll();
 }
 
-bool TOmlaegning::eventFilter(QObject* watched, QEvent* event) {
-    // The Alt key of the kind already chosen fills in its defaults again, as
-    // choosing the other kind does; Qt would only give it the focus.
-    if (event->type() == QEvent::Shortcut && (watched == ui_->Realkredit || watched == ui_->Bank)) {
-        auto* kind = static_cast<QRadioButton*>(watched);
-        if (!kind->isChecked()) return false;
-        kind->setFocus(Qt::ShortcutFocusReason);
-        ChooseKind(kind == ui_->Bank ? offer::LoanKind::Bank : offer::LoanKind::Realkredit);
-        return true;
-    }
-    return TModalWindow::eventFilter(watched, event);
-}
-
 // Esc closes the window, as "Luk" does.
 void TOmlaegning::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -282,7 +263,7 @@ void TOmlaegning::ChooseKind(offer::LoanKind kind) {
         if (&boxes.Boxes() == newBoxes_) boxes.Fill(inputs);
     extras_->SetPayments(inputs.newLoan.extraPayments);
     FitChoices();
-    Compute(kind == offer::LoanKind::Bank ? ui_->Bank : ui_->Realkredit);
+    Compute(kinds_->Button(kind));
 }
 
 void TOmlaegning::FillInputs(const RefinanceInputs& inputs) {
@@ -293,9 +274,7 @@ void TOmlaegning::FillInputs(const RefinanceInputs& inputs) {
         const QSignalBlocker quiet(way);
         way->setChecked((way == ui_->AtPar) == atPar);
     }
-    const bool bank = inputs.newLoan.kind == offer::LoanKind::Bank;
-    ui_->Bank->setChecked(bank);
-    ui_->Realkredit->setChecked(!bank);
+    kinds_->Show(inputs.newLoan.kind);
     FitChoices();
 }
 
@@ -312,8 +291,7 @@ void TOmlaegning::FitChoices() {
     FitMonthlyChoice(*static_cast<QLineEdit*>(loan(OfferField::TermsPerYear)),
                      *static_cast<QCheckBox*>(loan(OfferField::PayMonthly)));
     EnableRegistrationAmounts(*newBoxes_);
-    NameTheRate(*newBoxes_,
-                ui_->Bank->isChecked() ? offer::LoanKind::Bank : offer::LoanKind::Realkredit);
+    NameTheRate(*newBoxes_, kinds_->Kind());
     redemptionBoxes_->ControlOf(Code(RefinanceField::BuyBackKurs))
         ->setEnabled(ui_->BuyBack->isChecked());
 }
@@ -330,8 +308,7 @@ void TOmlaegning::Compute(const QWidget* current) {
     FitChoices();
     computedState_ = InputState();
     RefinanceInputs inputs;
-    inputs.newLoan.kind =
-        ui_->Bank->isChecked() ? offer::LoanKind::Bank : offer::LoanKind::Realkredit;
+    inputs.newLoan.kind = kinds_->Kind();
     inputs.redemption =
         ui_->BuyBack->isChecked() ? refinance::Redemption::BuyBack : refinance::Redemption::AtPar;
     std::optional<std::pair<const InputBoxes*, int>> unreadable;
@@ -377,7 +354,7 @@ bool TOmlaegning::ShowsRefusal() const { return shown_->ShowsRefusal(); }
 
 QStringList TOmlaegning::InputState() const {
     QStringList state{QString::number(ui_->BuyBack->isChecked()),
-                      QString::number(ui_->Bank->isChecked())};
+                      QString::number(static_cast<int>(kinds_->Kind()))};
     for (const Boxes& boxes : bound_) state << boxes.Boxes().State();
     for (const offer::ExtraPayment& payment : extras_->Payments())
         state << QString::fromStdString(offer::ExtraPaymentText(payment));

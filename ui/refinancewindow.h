@@ -19,6 +19,7 @@ struct ChartContent;
 class ExtraPaymentsInput;
 class FormScrolling;
 class KeyFiguresShown;
+class KindChoice;
 class QRadioButton;
 class ReportActions;
 class ResultNotice;
@@ -47,7 +48,6 @@ signals:
 
 protected:
     void FormActivate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -80,6 +80,7 @@ private:
     std::unique_ptr<Ui::TOmlaegning> ui_;
     ResultNotice* notice_;
     std::unique_ptr<KeyFiguresShown> shown_;
+    KindChoice* kinds_ = nullptr;
     FormScrolling* scrolling_ = nullptr;
     // The groups of boxes: the old loan, its redemption, the new loan and the
     // tax that both loans share; the new loan's ekstraordinære afdrag.
