@@ -6,8 +6,8 @@
 #      engine: every text must be equal;
 #   3. the installer, run silently, then the installed program driven with
 #      xdotool beside the Linux program: the copied reports must be equal byte
-#      for byte; screenshots of the installed program, its chart and its
-#      loan offer window;
+#      for byte; screenshots of the installed program, its chart, its loan
+#      offer window and its omlægning window;
 #   4. the installer and the uninstaller while the installed program runs:
 #      silently they exit non-zero and change nothing, interactively they ask
 #      in a box that Solvira be closed;
@@ -154,7 +154,8 @@ if ! cmp "$session_dir/report-linux.txt" "$session_dir/report-windows.txt"; then
 fi
 echo "the copied reports are equal, $(wc -c <"$session_dir/report-linux.txt") bytes; picture in $out/screenshot-wine.png"
 
-# The chart of that loan, pointing at its last payment, and the loan offer.
+# The chart of that loan, pointing at its last payment, the loan offer and the
+# omlægning.
 picture_of_window() {
     local keys=$1 title=$2 picture=$3 window
     xdotool windowfocus --sync "$wid"
@@ -171,6 +172,7 @@ picture_of_window() {
 }
 picture_of_window ctrl+g "Graf over" screenshot-wine-chart.png
 picture_of_window ctrl+l "Lånetilbud" screenshot-wine-offer.png
+picture_of_window ctrl+m "Oml.*gning" screenshot-wine-refinance.png
 
 echo "== Installer and uninstaller while Solvira runs"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Solvira'
