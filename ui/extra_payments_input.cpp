@@ -21,6 +21,7 @@ ExtraPaymentsInput::ExtraPaymentsInput(const Controls& controls, QObject* parent
         // Typing goes through the key filter; an input method would pass it by.
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
         ReadAsNumberBox(*box);
+        ReportFocusBeforeSelection(*box);
         box->installEventFilter(this);
     }
     TabReachesTheCheckedOnly({controls_.shorterTerm, controls_.lowerPayment});

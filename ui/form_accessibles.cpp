@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -274,6 +276,65 @@ void ReadAsNumberBox(QLineEdit& edit) {
     edit.setProperty(kNumberBoxProperty, true);
     // An interface Qt made before the box was marked would stay in its cache.
     ForgetOtherInterface<NumberBoxAccessible>(edit);
+}
+
+namespace {
+
+// Replaces a focus event that would change the box's selection by one with a
+// reason that keeps it, and changes the selection once that is reported.
+// Installed first, it runs after the box's other filters have seen the event.
+class FocusBeforeSelection : public QObject {
+public:
+    explicit FocusBeforeSelection(QLineEdit& edit) : QObject(&edit), edit_(edit) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &edit_ || resending_) return false;
+        const auto reason = [event] { return static_cast<QFocusEvent*>(event)->reason(); };
+        if (event->type() == QEvent::FocusIn &&
+            (reason() == Qt::TabFocusReason || reason() == Qt::BacktabFocusReason ||
+             reason() == Qt::ShortcutFocusReason)) {
+            Resend(QEvent::FocusIn, Qt::OtherFocusReason);
+            QMetaObject::invokeMethod(
+                &edit_,
+                [edit = &edit_] {
+                    if (edit->hasFocus() && !edit->hasSelectedText()) edit->selectAll();
+                },
+                Qt::QueuedConnection);
+            return true;
+        }
+        const bool keepsSelection = reason() == Qt::ActiveWindowFocusReason ||
+                                    reason() == Qt::PopupFocusReason ||
+                                    reason() == Qt::MenuBarFocusReason;
+        if (event->type() == QEvent::FocusOut && !keepsSelection && edit_.hasSelectedText()) {
+            Resend(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QMetaObject::invokeMethod(
+                &edit_,
+                [edit = &edit_] {
+                    if (!edit->hasFocus()) edit->deselect();
+                },
+                Qt::QueuedConnection);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void Resend(QEvent::Type type, Qt::FocusReason reason) {
+        QFocusEvent plain(type, reason);
+        resending_ = true;
+        QCoreApplication::sendEvent(&edit_, &plain);
+        resending_ = false;
+    }
+
+    QLineEdit& edit_;
+    bool resending_ = false;
+};
+
+}  // namespace
+
+void ReportFocusBeforeSelection(QLineEdit& edit) {
+    edit.installEventFilter(new FocusBeforeSelection(edit));
 }
 
 void ReadAsTableView(QPlainTextEdit& view) {

@@ -12,6 +12,14 @@ class QPlainTextEdit;
 // character.
 void ReadAsNumberBox(QLineEdit& edit);
 
+// A screen reader skips the name of a box whose text changes its selection
+// before the box reports the focus, as a line edit does when Tab brings the
+// focus in (it selects its text) or takes it away (it drops the selection).
+// After this `edit` reports the focus first and changes its selection right
+// after. Call it before installing any other event filter on `edit` that
+// reads the reasons of its focus events: those see the events as sent.
+void ReportFocusBeforeSelection(QLineEdit& edit);
+
 // Makes screen readers read the table view `view` line by line as its caret
 // moves, its figures with a decimal comma, each line whole.
 void ReadAsTableView(QPlainTextEdit& view);

@@ -58,6 +58,7 @@ void InputBoxes::Add(const BoxDescription& box, BoxKind kind) {
         row.label->setBuddy(row.edit);
         // Typing goes through the key filter; an input method would pass it by.
         row.edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+        ReportFocusBeforeSelection(*row.edit);
         row.edit->installEventFilter(this);
         // Figures are read with a decimal comma; a date keeps its points.
         ReadAsNumberBox(*row.edit);

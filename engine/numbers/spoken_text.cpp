@@ -110,6 +110,13 @@ bool FigureFollows(const std::string& text, std::size_t at) {
     return at < text.size() && (IsDigit(text[at]) || text[at] == '-' || text[at] == '+');
 }
 
+// The "-" at `at` is the sign of the figure after it: "-23669.97", "(-5 %)",
+// not a dash between words or figures ("Skatte-", "1-2").
+bool IsMinusSign(const std::string& text, std::size_t at) {
+    const bool signStart = at == 0 || text[at - 1] == ' ' || text[at - 1] == '(';
+    return text[at] == '-' && signStart && at + 1 < text.size() && IsDigit(text[at + 1]);
+}
+
 // A word in lower case follows the blank at `at`: the figure before it is an
 // ordinal, "1. og 2. måned".
 bool OrdinalWordFollows(const std::string& text, std::size_t at) {
@@ -172,6 +179,8 @@ std::string SpokenText(const std::string& text) {
             if (!last) spoken += ',';  // a sentence that ends in a figure
         } else if (c == ':' && blankAfter) {
             if (!last && !FigureFollows(words, i + 1)) spoken += ',';
+        } else if (IsMinusSign(words, i)) {
+            spoken += "minus ";  // a Danish voice drops the sign itself
         } else {
             spoken += c;
         }

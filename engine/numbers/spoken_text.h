@@ -8,8 +8,10 @@
 // A program text as a Danish voice is to say it: a decimal comma in place of
 // the point ("10000,02"), no colons ("Afbetalingsbeløb 10000,02", "ÅOP,
 // Årlig ..."), no full stop right after a figure (a voice takes "86." for an
-// ordinal), "nr." and "pr." as words, a date in words ("01.04.2027" as "1.
-// april 2027", "31/12" as "31. december"). Keeps every other character.
+// ordinal), "nr." and "pr." as words, a figure's minus sign as the word (a
+// voice drops the sign: "-0.01" as "minus 0,01"), a date in words
+// ("01.04.2027" as "1. april 2027", "31/12" as "31. december"). Keeps every
+// other character.
 std::string SpokenText(const std::string& text);
 
 // The figures of a box's text with a decimal comma in place of each decimal

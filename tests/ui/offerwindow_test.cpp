@@ -138,6 +138,7 @@ void OfferWindowTest::TypeTheFirstExample() {
             QTest::keyClick(Focus(), Qt::Key_Return);
         }
         QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCoreApplication::processEvents();  // as between a user's keys: the box is selected
     }
 }
 
@@ -313,6 +314,7 @@ void OfferWindowTest::copyGivesBothTablesAsCells() {
         TypeTheFirstExample();
         // A value typed without Enter is taken by the copy.
         QTest::keyClick(Focus(), Qt::Key_Backtab);
+        QCoreApplication::processEvents();  // as between a user's keys: the box is selected
         QTest::keyClicks(Focus(), "2");
         QTest::keyClick(Focus(), Qt::Key_K, Qt::AltModifier);
         QTRY_VERIFY(QApplication::clipboard()->mimeData() &&

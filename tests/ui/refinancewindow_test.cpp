@@ -40,6 +40,7 @@ private slots:
     void tabReachesEveryControlAndComesRound();
     void f6GoesToTheTableAndBack();
     void aScreenReaderHearsTheResultWithCommas();
+    void tabReportsTheFocusBeforeTheSelection();
     void aLabelAndItsValueAreSeenTogether();
     void copyGivesInputsFiguresAndTheYears();
     void chartDrawsBothLoansYearByYear();
@@ -144,6 +145,7 @@ void RefinanceWindowTest::TypeTheWorkedOmlaegning() {
             QTest::keyClick(Focus(), Qt::Key_Return);
         }
         QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCoreApplication::processEvents();  // as between a user's keys: the box is selected
     }
 }
 
@@ -220,6 +222,7 @@ void RefinanceWindowTest::buyingTheBondsBackCutsTheDebt() {
         QVERIFY(buyBack->isChecked());
         QVERIFY(kurs->isEnabled());
         QTest::keyClick(Focus(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
         QCOMPARE(Focus(), kurs);
         QTest::keyClicks(kurs, "90");
         QTest::keyClick(kurs, Qt::Key_Return);
@@ -421,12 +424,41 @@ void RefinanceWindowTest::aScreenReaderHearsTheResultWithCommas() {
             lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end);
         QVERIFY2(line.startsWith(QString::fromUtf8("År 2027, Gl. ydelse før skat 89783,02, ")),
                  qPrintable(line));
-        QVERIFY2(line.trimmed().endsWith(QString::fromUtf8("Gevinst 31. december -23669,97")),
+        QVERIFY2(line.trimmed().endsWith(QString::fromUtf8("Gevinst 31. december minus 23669,97")),
                  qPrintable(line));
 
         // A refusal is heard as it is shown.
         Enter("Kurs", "130");
         QCOMPARE(notice->accessibleName(), SpokenForm(Problem()));
+        QTest::keyClick(Focus(), Qt::Key_Escape);
+    }));
+}
+
+// Orca skips the name of a box whose selection changes before its focus is
+// reported, which Qt does once the focus has changed: Tab selects the box it
+// enters, and deselects the box it leaves, only after that.
+void RefinanceWindowTest::tabReportsTheFocusBeforeTheSelection() {
+    QVERIFY(WithWindow([&] {
+        QLineEdit* from = Box("Restgæld");
+        QLineEdit* to = Box("Det gamle låns kuponrente");
+        from->setFocus(Qt::OtherFocusReason);
+        from->selectAll();
+        to->deselect();
+        bool fromSelected = false;
+        bool toSelected = true;
+        const QMetaObject::Connection watch =
+            connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+                if (now != to) return;
+                fromSelected = from->hasSelectedText();
+                toSelected = to->hasSelectedText();
+            });
+        QTest::keyClick(from, Qt::Key_Tab);
+        disconnect(watch);
+        QCOMPARE(Focus(), to);
+        QVERIFY(fromSelected);
+        QVERIFY(!toSelected);
+        QTRY_COMPARE(to->selectedText(), to->text());
+        QTRY_VERIFY(!from->hasSelectedText());
         QTest::keyClick(Focus(), Qt::Key_Escape);
     }));
 }
