@@ -44,9 +44,11 @@ void FormScrolling::BringIntoView(QWidget* control) {
 // A report view is read whole, not at its caret: the whole of it, or as much
 // as fits from its top.
 void FormScrolling::FocusChanged(QWidget* now) {
+    FollowCaret(nullptr);
     for (QWidget* inside = now; inside; inside = inside->parentWidget()) {
         if (inside != area_) continue;
-        if (qobject_cast<ReportView*>(now)) {
+        if (auto* report = qobject_cast<ReportView*>(now)) {
+            FollowCaret(report);
             const QRect view(now->mapTo(area_->widget(), QPoint(0, 0)), now->size());
             const int height = std::min(view.height(), area_->viewport()->height() - 2 * kMargin);
             area_->ensureVisible(view.center().x(), view.top() + height / 2,
@@ -57,6 +59,16 @@ void FormScrolling::FocusChanged(QWidget* now) {
         }
         return;
     }
+}
+
+void FormScrolling::FollowCaret(ReportView* view) {
+    disconnect(caretWatch_);
+    if (!view) return;
+    caretWatch_ = connect(view, &QPlainTextEdit::cursorPositionChanged, this, [this, view] {
+        const QRect caret = view->cursorRect();
+        const QPoint line = view->viewport()->mapTo(area_->widget(), caret.center());
+        area_->ensureVisible(line.x(), line.y(), kMargin, caret.height() / 2 + kMargin);
+    });
 }
 
 void FormScrolling::ScrollPage(bool right) {

@@ -2,7 +2,8 @@
 // that gets the focus is scrolled into view however it gets it (Qt does so
 // only for Tab), Alt+PageDown and Alt+PageUp scroll the form a page to the
 // right and to the left, as in a spreadsheet, and what the program has just
-// filled in can be brought into view.
+// filled in can be brought into view. A report view higher than the area
+// keeps the line of its caret in view as the arrow keys move it.
 #pragma once
 
 #include <QList>
@@ -10,6 +11,7 @@
 #include <QPointer>
 
 class QScrollArea;
+class ReportView;
 class QWidget;
 
 class FormScrolling : public QObject {
@@ -25,9 +27,11 @@ public:
 
 private:
     void FocusChanged(QWidget* now);
+    void FollowCaret(ReportView* view);
     void ScrollPage(bool right);
     void BringPendingIntoView();
 
     QScrollArea* area_;
     QList<QPointer<QWidget>> pending_;
+    QMetaObject::Connection caretWatch_;
 };

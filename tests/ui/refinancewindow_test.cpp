@@ -489,6 +489,15 @@ void RefinanceWindowTest::aLabelAndItsValueAreSeenTogether() {
                            .arg(figures->viewport()->mapTo(scroll->viewport(), QPoint()).x())
                            .arg(widest)
                            .arg(scroll->viewport()->width())));
+        // Higher than a small screen, the view keeps the caret's line in view.
+        QTest::keyClick(figures, Qt::Key_End, Qt::ControlModifier);
+        const QRect caret(
+            figures->viewport()->mapTo(scroll->viewport(), figures->cursorRect().topLeft()),
+            figures->cursorRect().size());
+        QVERIFY2(scroll->viewport()->rect().contains(caret),
+                 qPrintable(QString("caret at %1 of %2")
+                                .arg(caret.bottom())
+                                .arg(scroll->viewport()->height())));
         QTest::keyClick(Focus(), Qt::Key_Escape);
     }));
 }
