@@ -272,6 +272,124 @@ write("refinance", [
               (True, 0, 1, 1, False, 5000, 5000, 0, True, 0, 1000, 0, 0, 0, 0, 1)),
 ])
 
+# compare: the numbers in the order fuzz/compare_fuzz.cpp takes them. An offer
+# is (name, reset, loan): name None for "Tilbud <n>", else an index into the
+# target's list of names; reset 0 fixed, 1 F-kort, 2 F1, 3 F3, 4 F5 (5 is none,
+# for a wild loan only). A loan is a dict of tame values (rates in hundredths
+# of a percent, bidrag and kurtage in thousandths, fees and ekstraordinære
+# afdrag in ten-thousandths of the hovedstol, amounts in øre) or, with "wild",
+# of values anywhere around the limits.
+def compare(horizon, rise, fall, offers):
+    s = Seed()
+
+    def integer(value, low, high):
+        # A range of one value takes no byte.
+        if high > low:
+            s.integer(value, low, high)
+
+    def amount(oere):
+        exponent = 0
+        while oere >= 100000 or (oere and oere % 10 == 0 and exponent < 6):
+            oere //= 10
+            exponent += 1
+        integer(oere, 0, 99999)
+        integer(exponent, 0, 6)
+
+    def principal(oere):
+        exponent = 3
+        oere //= 1000
+        while oere >= 100000 or (oere % 10 == 0 and exponent < 6 and oere >= 10000):
+            oere //= 10
+            exponent += 1
+        integer(oere, 1000, 99999)
+        integer(exponent, 3, 6)
+
+    integer(horizon, 0, 31)
+    integer(rise, 0, 1100)
+    integer(fall, 0, 1100)
+    integer(len(offers), 1, 5)
+    for name, reset, loan in offers:
+        l = dict(LOAN, **loan)
+        wild = l["wild"]
+        integer(0 if wild else 1, 0, 7)
+        integer(1 if name is None else 0, 0, 3)
+        if name is not None:
+            integer(name, 0, 8)
+        integer(reset, 0, 5 if wild else 4)
+        s.boolean(l["bank"])
+        (amount if wild else principal)(l["principal"])
+        integer(l["rate"], 0, 5100 if wild else 1500)
+        integer(l["years"], 0 if wild else 1, 41 if wild else 40)
+        integer([4, 12, 2, 1, 3].index(l["terms"]), 0, 4 if wild else 3)
+        if l["terms"] == 4:
+            s.boolean(l["monthly"])
+        integer(l["kurs"], 0 if wild else 9000, 12500 if wild else 10500)
+        integer(l["brokerage"], 0, 5500 if wild else 500)
+        integer(l["fees"], 0, 5000000 if wild else 300)
+        s.boolean(l["registration"])
+        integer(l["registration_fee"], 0, 500000 if wild else 182500)
+        integer(l["registration_rate"], 0, 1100 if wild else 145)
+        integer(l["contribution"], 0, 5100 if wild else 1500)
+        integer(l["contribution_free"], 0, 5100 if wild else 2000)
+        integer(l["free_years"], 0, 12 if wild else min(10, l["years"] - 1))
+        first = l["first"]
+        if wild:
+            integer(first[0], 1895, 2205)
+            integer(first[1], 0, 13)
+            integer(first[2], 0, 32)
+        else:
+            integer(first[0], 2026, 2033)
+            integer(first[1], 1, 12)
+        integer(l["tax"], 0, 6500 if wild else 6000)
+        integer(l["borrowers"], 0 if wild else 1, 3 if wild else 2)
+        integer(len(l["extras"]), 0, 2)
+        if not wild and reset != 0:
+            continue
+        for terms_after, extra_amount, extra_kurs, shorter in l["extras"]:
+            integer(terms_after, 0, 500 if wild else l["years"] * l["terms"] - 1)
+            if wild:
+                amount(extra_amount)
+            else:
+                integer(extra_amount, 0, 1000)
+            integer(extra_kurs, 0 if wild else 9000, 10000)
+            s.boolean(shorter)
+    return s.bytes()
+
+
+# A realkreditlån of 2 000 000 kr over 30 years, 4 terms paid monthly from 1
+# January 2027, at kurs 98.5 with the offer's costs.
+LOAN = dict(wild=False, bank=False, principal=200000000, rate=300, years=30, terms=4, monthly=True,
+            kurs=9850, brokerage=150, fees=35, registration=True, registration_fee=182500,
+            registration_rate=145, contribution=613, contribution_free=975, free_years=0,
+            first=(2027, 1), tax=2569, borrowers=1, extras=())
+BANK = dict(bank=True, principal=50000000, terms=12, monthly=False, kurs=10000, brokerage=0, fees=40,
+            registration=False, registration_fee=0, registration_rate=0, contribution=0,
+            contribution_free=0, years=20)
+
+# F1, F3, F5 and a fixed rate over 5 years; F-kort beside a fixed bank loan
+# with ekstraordinære afdrag over 30 years at the largest steps; loans starting
+# in other years, with years without afdrag, F5 of 2 terms a year, a loan of
+# one year and a fall to 0 %; refusals: one offer, no horizon, names empty,
+# blank, too long or repeated, an unknown rentetilpasning, F-kort once a year,
+# a date that does not exist, a rate and a løbetid beyond the limits.
+write("compare", [
+    compare(5, 200, 100, [(None, 2, dict(rate=250)), (None, 3, dict(rate=300)),
+                          (None, 4, dict(rate=325)), (3, 0, dict(rate=400))]),
+    compare(30, 1000, 1000, [(2, 1, dict(BANK, rate=575)),
+                             (4, 0, dict(BANK, rate=650, extras=((24, 1000, 10000, True),
+                                                                  (60, 500, 9750, False))))]),
+    compare(10, 150, 100, [(0, 2, dict(rate=50, first=(2028, 4), free_years=3)),
+                           (1, 4, dict(rate=100, first=(2030, 7), terms=2, free_years=10)),
+                           (None, 0, dict(BANK, principal=12345000, rate=0, years=1, first=(2026, 12)))]),
+    compare(0, 1100, 0, [(None, 2, dict())]),
+    compare(5, 200, 100, [(6, 5, dict(wild=True, fees=700000, first=(2027, 1, 1))),
+                          (7, 1, dict(terms=1)),
+                          (8, 2, dict(wild=True, fees=700000, first=(2027, 2, 30))),
+                          (0, 2, dict()),
+                          (0, 0, dict(BANK, wild=True, fees=200000, principal=100, rate=5100, years=41,
+                                      first=(2027, 1, 1)))]),
+])
+
 # The faults of carried-over values, kept so that every run checks them again. The
 # first two failed before the fix (a "+Inf" total; a count search that ran for
 # minutes); the third is the start of the path along which computed values grew

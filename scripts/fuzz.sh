@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-${FUZZ_SECONDS:-30}}"
 build=build-fuzz
-read -r -a targets <<<"${FUZZ_TARGETS:-readers accept_input number_text axis_scale splash calculation offer refinance}"
+read -r -a targets <<<"${FUZZ_TARGETS:-readers accept_input number_text axis_scale splash calculation offer refinance compare}"
 
 echo "== Fuzz targets built with clang, AddressSanitizer and UndefinedBehaviorSanitizer"
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSOLVIRA_FUZZ=ON -DBUILD_TESTING=OFF -DSOLVIRA_BENCH=OFF >/dev/null
