@@ -163,11 +163,11 @@ std::string Where(const OfferResult& r, Scenario scenario) {
 }
 
 void CheckTerms(const OfferResult& r, Scenario scenario, const compare::NamedOffer& named) {
-    const ScenarioFigures& s = r.In(scenario);
+    const std::vector<offer::Term>& terms = r.Terms(scenario);
     const std::string where = Where(r, scenario);
-    Require(!s.terms.empty(), where + ": no terms");
+    Require(!terms.empty(), where + ": no terms");
     Oere debt = r.principal;
-    for (const offer::Term& term : s.terms) {
+    for (const offer::Term& term : terms) {
         Require(term.interest >= 0 && term.contribution >= 0 && term.repayment >= 0,
                 where + ": a negative part in term " + std::to_string(term.number));
         Require(term.payment == term.interest + term.contribution + term.repayment,
@@ -176,20 +176,20 @@ void CheckTerms(const OfferResult& r, Scenario scenario, const compare::NamedOff
         Require(term.balance == debt && debt >= 0,
                 where + ": the debt after term " + std::to_string(term.number));
     }
-    Require(s.terms.back().balance == 0, where + ": the debt does not end at 0.00");
+    Require(terms.back().balance == 0, where + ": the debt does not end at 0.00");
     const offer::OfferInputs& in = named.inputs;
     if (named.reset != compare::RateReset::Fixed) {
         const offer::ExactLoan loan{0, 0, 0, 0, in.termsPerYear, in.years, 0, in.firstTermDate};
         const std::int32_t n = in.years * in.termsPerYear;
-        Require(static_cast<std::int32_t>(s.terms.size()) == n &&
-                    s.terms.back().date == offer::TermDate(loan, n),
+        Require(static_cast<std::int32_t>(terms.size()) == n &&
+                    terms.back().date == offer::TermDate(loan, n),
                 where + ": the loan does not end on its last term date");
     }
-    Oere years = 0;
-    for (const offer::Year& year : s.years) years += year.payment;
-    Oere terms = 0;
-    for (const offer::Term& term : s.terms) terms += term.payment;
-    Require(years == terms, where + ": the years do not add up to the terms");
+    Oere byYear = 0;
+    for (const offer::Year& year : r.Years(scenario)) byYear += year.payment;
+    Oere byTerm = 0;
+    for (const offer::Term& term : terms) byTerm += term.payment;
+    Require(byYear == byTerm, where + ": the years do not add up to the terms");
 }
 
 void CheckScenarios(const OfferResult& r, const Comparison& c) {
@@ -206,11 +206,13 @@ void CheckScenarios(const OfferResult& r, const Comparison& c) {
     if (r.firstReset) return;
     for (const Scenario scenario : {Scenario::Rise, Scenario::Fall}) {
         const ScenarioFigures& s = r.In(scenario);
-        Require(s.terms.size() == unchanged.terms.size() && s.netCost == unchanged.netCost &&
+        const std::vector<offer::Term>& terms = r.Terms(scenario);
+        const std::vector<offer::Term>& agreed = r.Terms(Scenario::Unchanged);
+        Require(terms.size() == agreed.size() && s.netCost == unchanged.netCost &&
                     s.creditCosts == unchanged.creditCosts,
                 Where(r, scenario) + ": a loan without a reset moves with the rate");
-        for (std::size_t k = 0; k < s.terms.size(); ++k)
-            Require(s.terms[k].payment == unchanged.terms[k].payment,
+        for (std::size_t k = 0; k < terms.size(); ++k)
+            Require(terms[k].payment == agreed[k].payment,
                     Where(r, scenario) + ": a loan without a reset moves with the rate");
     }
 }
@@ -220,11 +222,11 @@ void CheckHorizon(const OfferResult& r, Scenario scenario, const Comparison& c) 
     const ScenarioFigures& s = r.In(scenario);
     const std::string where = Where(r, scenario);
     Oere afterTax = 0;
-    for (const offer::Year& year : s.years)
+    for (const offer::Year& year : r.Years(scenario))
         if (year.year >= c.firstYear && year.year <= c.lastYear) afterTax += year.paymentAfterTax;
     Oere extra = 0;
     Oere balance = r.principal;
-    for (const offer::Term& term : s.terms) {
+    for (const offer::Term& term : r.Terms(scenario)) {
         if (term.date.year > c.lastYear) continue;
         extra += term.extraAmount + term.extraBrokerage;
         balance = term.balance;

@@ -42,36 +42,28 @@ long double AnnualCostOf(const std::vector<offer::Term>& terms, const offer::Off
 }
 
 // The month figures, the horizon's sums and restgæld, and the nettoomkostning.
-void HorizonFigures(ScenarioFigures& s, Oere principal, Oere proceeds, std::int32_t termsPerYear,
-                    std::int32_t firstYear, std::int32_t lastYear) {
-    const auto whole = std::find_if(s.years.begin(), s.years.end(), [termsPerYear](const auto& y) {
+void HorizonFigures(ScenarioFigures& s, const std::vector<offer::Term>& terms,
+                    const std::vector<offer::Year>& years, Oere principal, Oere proceeds,
+                    std::int32_t termsPerYear, std::int32_t firstYear, std::int32_t lastYear) {
+    const auto whole = std::find_if(years.begin(), years.end(), [termsPerYear](const auto& y) {
         return y.terms == termsPerYear;
     });
-    const offer::Year& month = whole != s.years.end() ? *whole : s.years.front();
+    const offer::Year& month = whole != years.end() ? *whole : years.front();
     s.monthYear = month.year;
     s.monthBeforeTax = month.monthBeforeTax;
     s.monthAfterTax = month.monthAfterTax;
 
     s.balance = principal;
-    for (const offer::Year& year : s.years) {
+    for (const offer::Year& year : years) {
         if (year.year > lastYear) break;
         s.balance = year.balance;
         if (year.year >= firstYear) s.paymentsAfterTax += year.paymentAfterTax;
     }
-    for (const offer::Term& term : s.terms) {
+    for (const offer::Term& term : terms) {
         if (term.date.year > lastYear) break;
         if (term.date.year >= firstYear) s.extraPaid += term.extraAmount + term.extraBrokerage;
     }
     s.netCost = s.paymentsAfterTax + s.extraPaid + s.balance - proceeds;
-}
-
-ScenarioFigures AsAgreed(const offer::Offer& agreed, Millionths coupon) {
-    ScenarioFigures s;
-    s.coupon = coupon;
-    s.terms = agreed.terms;
-    s.years = agreed.years;
-    s.creditCosts = agreed.figures.creditCosts;
-    return s;
 }
 
 OfferResult ResultOf(const NamedOffer& named, offer::Offer agreed, const Comparison& c) {
@@ -93,24 +85,25 @@ OfferResult ResultOf(const NamedOffer& named, offer::Offer agreed, const Compari
         if (resetTerm && scenario == Scenario::Rise) coupon = own + c.rise;
         if (resetTerm && scenario == Scenario::Fall) coupon = std::max<Millionths>(own - c.fall, 0);
         ScenarioFigures& s = result.scenarios[static_cast<std::size_t>(scenario)];
+        s.coupon = coupon;
         if (coupon == own) {
             // No reset changes the coupon: the Lånetilbud's own terms.
-            s = AsAgreed(agreed, coupon);
+            s.creditCosts = agreed.figures.creditCosts;
         } else {
-            s.coupon = coupon;
-            s.terms = ResetTerms(loan, *resetTerm, {coupon});
-            s.years = offer::BuildYears(s.terms, in.termsPerYear, taxShare, in.borrowers);
-            for (const offer::Term& term : s.terms) s.creditCosts += term.payment;
+            s.ownTerms = ResetTerms(loan, *resetTerm, {coupon});
+            s.ownYears = offer::BuildYears(s.ownTerms, in.termsPerYear, taxShare, in.borrowers);
+            for (const offer::Term& term : s.ownTerms) s.creditCosts += term.payment;
             s.creditCosts -= agreed.figures.proceeds;
         }
-        HorizonFigures(s, loan.principal, agreed.figures.proceeds, in.termsPerYear, c.firstYear,
-                       c.lastYear);
+        HorizonFigures(s, s.ownTerms.empty() ? agreed.terms : s.ownTerms,
+                       s.ownYears.empty() ? agreed.years : s.ownYears, loan.principal,
+                       agreed.figures.proceeds, in.termsPerYear, c.firstYear, c.lastYear);
     }
 
     const ScenarioFigures& rise = result.In(Scenario::Rise);
     result.riseAnnualCost = rise.coupon == own
                                 ? agreed.figures.annualCost
-                                : AnnualCostOf(rise.terms, in, agreed.figures.proceeds);
+                                : AnnualCostOf(rise.ownTerms, in, agreed.figures.proceeds);
     result.riseAnnualCostTooLarge = !(result.riseAnnualCost <= kLargestShownRate);
     result.offer = std::move(agreed);
     return result;

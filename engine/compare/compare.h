@@ -81,14 +81,16 @@ struct CompareProblem {
     offer::OfferProblem offerProblem;  // with CompareField::Offer
 };
 
-// One offer under one scenario. The terms and years are those the offer pays
-// under the scenario's rates, a fixed offer's ekstraordinære afdrag included.
+// One offer under one scenario.
 struct ScenarioFigures {
     // The coupon from the first reset on: the offer's own for a fixed rate,
     // or when the loan ends before its first reset.
     offer::Millionths coupon = 0;
-    std::vector<offer::Term> terms;
-    std::vector<offer::Year> years;
+    // The terms and years under the scenario's rates where the coupon
+    // changes; empty where they are the Lånetilbud's own. Read them through
+    // OfferResult::Terms and Years.
+    std::vector<offer::Term> ownTerms;
+    std::vector<offer::Year> ownYears;
     // The average month before and after tax of the first calendar year that
     // holds m terms, or of the first year when none does (as the Lånetilbud's
     // key figure "Pr. måned før skat").
@@ -130,6 +132,16 @@ struct OfferResult {
 
     const ScenarioFigures& In(Scenario scenario) const {
         return scenarios[static_cast<std::size_t>(scenario)];
+    }
+    // The terms and years the offer pays under `scenario`, a fixed offer's
+    // ekstraordinære afdrag included.
+    const std::vector<offer::Term>& Terms(Scenario scenario) const {
+        const ScenarioFigures& s = In(scenario);
+        return s.ownTerms.empty() ? offer.terms : s.ownTerms;
+    }
+    const std::vector<offer::Year>& Years(Scenario scenario) const {
+        const ScenarioFigures& s = In(scenario);
+        return s.ownYears.empty() ? offer.years : s.ownYears;
     }
 };
 

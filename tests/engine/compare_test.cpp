@@ -241,6 +241,10 @@ const ScenarioFigures& In(const Comparison& c, std::size_t offer, Scenario scena
     return c.offers.at(offer).In(scenario);
 }
 
+const std::vector<offer::Term>& TermsOf(const Comparison& c, std::size_t offer, Scenario scenario) {
+    return c.offers.at(offer).Terms(scenario);
+}
+
 void ExpectSameTerms(const std::vector<offer::Term>& a, const std::vector<offer::Term>& b) {
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t k = 0; k < a.size(); ++k) {
@@ -257,7 +261,7 @@ TEST(CompareScenarios, AFixedOfferIsTheSameInAllThree) {
     for (const Scenario scenario : {Scenario::Rise, Scenario::Fall}) {
         const ScenarioFigures& s = fixed.In(scenario);
         EXPECT_EQ(s.coupon, Percent(4.5));
-        ExpectSameTerms(s.terms, unchanged.terms);
+        ExpectSameTerms(fixed.Terms(scenario), fixed.Terms(Scenario::Unchanged));
         EXPECT_EQ(s.paymentsAfterTax, unchanged.paymentsAfterTax);
         EXPECT_EQ(s.balance, unchanged.balance);
         EXPECT_EQ(s.creditCosts, unchanged.creditCosts);
@@ -275,7 +279,7 @@ TEST(CompareScenarios, UnchangedRateIsTheLaanetilbud) {
         const offer::OfferOutcome alone = offer::ComputeOffer(in.offers[k].inputs);
         ASSERT_TRUE(alone.offer);
         const ScenarioFigures& s = In(c, k, Scenario::Unchanged);
-        ExpectSameTerms(s.terms, alone.offer->terms);
+        ExpectSameTerms(c.offers[k].Terms(Scenario::Unchanged), alone.offer->terms);
         EXPECT_EQ(s.creditCosts, alone.offer->figures.creditCosts);
         EXPECT_EQ(s.monthBeforeTax, alone.offer->figures.monthBeforeTax);
         EXPECT_EQ(s.monthAfterTax, alone.offer->figures.monthAfterTax);
@@ -300,16 +304,18 @@ TEST(CompareScenarios, TheRiseBeginsAtTheFirstReset) {
         EXPECT_EQ(r.firstReset, e.reset);
         const ScenarioFigures& unchanged = r.In(Scenario::Unchanged);
         const ScenarioFigures& rise = r.In(Scenario::Rise);
+        const std::vector<offer::Term>& agreed = r.Terms(Scenario::Unchanged);
+        const std::vector<offer::Term>& risen = r.Terms(Scenario::Rise);
         EXPECT_EQ(rise.coupon, r.nominalRate + Percent(2));
-        EXPECT_EQ(rise.terms[e.termsBefore - 1].date, e.reset);
+        EXPECT_EQ(risen[e.termsBefore - 1].date, e.reset);
         for (std::size_t k = 0; k < e.termsBefore; ++k)
-            ASSERT_EQ(rise.terms[k].payment, unchanged.terms[k].payment) << k;
-        const Oere debt = rise.terms[e.termsBefore - 1].balance;
-        EXPECT_EQ(rise.terms[e.termsBefore].interest,
+            ASSERT_EQ(risen[k].payment, agreed[k].payment) << k;
+        const Oere debt = risen[e.termsBefore - 1].balance;
+        EXPECT_EQ(risen[e.termsBefore].interest,
                   offer::RoundedQuotient(static_cast<__int128>(debt) * rise.coupon, 400'000'000));
-        EXPECT_GT(rise.terms[e.termsBefore].payment, unchanged.terms[e.termsBefore].payment);
-        EXPECT_EQ(rise.terms.back().date, (Date{2056, 10, 1}));
-        EXPECT_EQ(rise.terms.back().balance, 0);
+        EXPECT_GT(risen[e.termsBefore].payment, agreed[e.termsBefore].payment);
+        EXPECT_EQ(risen.back().date, (Date{2056, 10, 1}));
+        EXPECT_EQ(risen.back().balance, 0);
         EXPECT_GT(rise.creditCosts, unchanged.creditCosts);
         EXPECT_LT(r.In(Scenario::Fall).creditCosts, unchanged.creditCosts);
     }
@@ -320,18 +326,18 @@ TEST(CompareScenarios, TheFallStopsAtZero) {
     in.offers[0].inputs.nominalRate = 0.5;
     in.fallPoints = 1;
     const Comparison c = Computed(in);
-    const ScenarioFigures& fall = In(c, 0, Scenario::Fall);
-    EXPECT_EQ(fall.coupon, 0);
-    for (std::size_t k = 0; k < fall.terms.size(); ++k) {
+    EXPECT_EQ(In(c, 0, Scenario::Fall).coupon, 0);
+    const std::vector<offer::Term>& fall = TermsOf(c, 0, Scenario::Fall);
+    for (std::size_t k = 0; k < fall.size(); ++k) {
         if (k < 4) {
-            EXPECT_GT(fall.terms[k].interest, 0) << k;
+            EXPECT_GT(fall[k].interest, 0) << k;
         } else {
-            ASSERT_EQ(fall.terms[k].interest, 0) << k;
+            ASSERT_EQ(fall[k].interest, 0) << k;
         }
     }
     // At 0 % the annuity is the debt over the 116 terms left.
-    EXPECT_EQ(fall.terms[4].repayment, offer::RoundedQuotient(fall.terms[3].balance, 116));
-    EXPECT_EQ(fall.terms.back().balance, 0);
+    EXPECT_EQ(fall[4].repayment, offer::RoundedQuotient(fall[3].balance, 116));
+    EXPECT_EQ(fall.back().balance, 0);
     // A step to exactly 0 is taken too.
     in.offers[0].inputs.nominalRate = 1;
     EXPECT_EQ(In(Computed(in), 0, Scenario::Fall).coupon, 0);
@@ -403,13 +409,13 @@ TEST(CompareHorizon, TheSameCalendarYearsForEveryOffer) {
             Oere extra = 0;
             Oere balance = c.offers[k].principal;
             std::int32_t terms = 0;
-            for (const offer::Term& term : s.terms) {
+            for (const offer::Term& term : c.offers[k].Terms(scenario)) {
                 if (term.date.year > 2029) break;
                 ++terms;
                 balance = term.balance;
                 extra += term.extraAmount + term.extraBrokerage;
             }
-            for (const offer::Year& year : s.years)
+            for (const offer::Year& year : c.offers[k].Years(scenario))
                 if (year.year <= 2029) afterTax += year.paymentAfterTax;
             EXPECT_EQ(s.paymentsAfterTax, afterTax);
             EXPECT_EQ(s.extraPaid, extra);
@@ -422,7 +428,7 @@ TEST(CompareHorizon, TheSameCalendarYearsForEveryOffer) {
     }
     // 50 000 at kurs 97.5 takes 51 282.05 off the debt, with 75 kr of
     // kurtage; the afdrag of 2030 is after the horizon.
-    EXPECT_EQ(In(c, 3, Scenario::Rise).terms[10].extraRepayment, Kr(51'282.05));
+    EXPECT_EQ(TermsOf(c, 3, Scenario::Rise)[10].extraRepayment, Kr(51'282.05));
     EXPECT_EQ(In(c, 3, Scenario::Rise).extraPaid, Kr(50'075));
 }
 
