@@ -253,6 +253,42 @@ void ExpectSameTerms(const std::vector<offer::Term>& a, const std::vector<offer:
     }
 }
 
+// The worked comparison: four realkreditlån of 2 000 000 kr over 30 years, 4
+// terms paid monthly from 01.01.2027, each paying out 1 970 000 less kurtage
+// 2 955, fees 7 000 and tinglysning 30 825.
+TEST(CompareExample, FourRealkreditlaan) {
+    const Comparison c = Computed(FourOffers());
+    EXPECT_EQ(c.offers[0].offer.figures.proceeds, Kr(1'929'220));
+    // F1 after the rise to 5 %: the annuity of the debt after term 4 over
+    // the 116 terms left, and bidrag on top.
+    const std::vector<offer::Term>& risen = TermsOf(c, 0, Scenario::Rise);
+    EXPECT_EQ(risen[3].payment, Kr(28'349.82));
+    EXPECT_EQ(risen[4].payment, Kr(35'065.84));
+    EXPECT_EQ(risen.back().date, (Date{2056, 10, 1}));
+    const ScenarioFigures& f1 = In(c, 0, Scenario::Unchanged);
+    EXPECT_EQ(f1.monthBeforeTax, Kr(9'457.93));
+    EXPECT_EQ(f1.monthAfterTax, Kr(7'589.90));
+    EXPECT_EQ(f1.paymentsAfterTax, Kr(456'768.98));
+    EXPECT_EQ(f1.balance, Kr(1'777'885.04));
+    const Oere net[3][4] = {{Kr(305'434.02), Kr(341'857.90), Kr(269'245.30), Kr(415'317.78)},
+                            {Kr(420'654.30), Kr(341'857.90), Kr(399'387.70), Kr(415'317.78)},
+                            {Kr(249'146.08), Kr(341'857.90), Kr(208'859.49), Kr(415'317.78)}};
+    const std::size_t best[3] = {2, 1, 2};  // F-kort, F5, F-kort
+    for (std::size_t s = 0; s < 3; ++s) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            const ScenarioFigures& figures = In(c, k, compare::kScenarios[s]);
+            EXPECT_EQ(figures.netCost, net[s][k]) << s << " " << k;
+            EXPECT_EQ(figures.best[static_cast<std::size_t>(Row::NetCost)], k == best[s]);
+        }
+    }
+    const char* law[] = {"4.00 %", "4.53 %", "3.47 %", "5.60 %"};
+    const char* example[] = {"5.94 %", "5.83 %", "5.50 %", "5.60 %"};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(offer::PercentText(c.offers[k].offer.figures.annualCost), law[k]);
+        EXPECT_EQ(offer::PercentText(c.offers[k].riseAnnualCost), example[k]);
+    }
+}
+
 TEST(CompareScenarios, AFixedOfferIsTheSameInAllThree) {
     const Comparison c = Computed(FourOffers());
     const OfferResult& fixed = c.offers[3];
