@@ -289,11 +289,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &edit_ || resending_) return false;
-        const auto reason = [event] { return static_cast<QFocusEvent*>(event)->reason(); };
+        const bool focus = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+        if (watched != &edit_ || resending_ || !focus) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (event->type() == QEvent::FocusIn &&
-            (reason() == Qt::TabFocusReason || reason() == Qt::BacktabFocusReason ||
-             reason() == Qt::ShortcutFocusReason)) {
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+             reason == Qt::ShortcutFocusReason)) {
             Resend(QEvent::FocusIn, Qt::OtherFocusReason);
             QMetaObject::invokeMethod(
                 &edit_,
@@ -303,9 +304,9 @@ protected:
                 Qt::QueuedConnection);
             return true;
         }
-        const bool keepsSelection = reason() == Qt::ActiveWindowFocusReason ||
-                                    reason() == Qt::PopupFocusReason ||
-                                    reason() == Qt::MenuBarFocusReason;
+        const bool keepsSelection = reason == Qt::ActiveWindowFocusReason ||
+                                    reason == Qt::PopupFocusReason ||
+                                    reason == Qt::MenuBarFocusReason;
         if (event->type() == QEvent::FocusOut && !keepsSelection && edit_.hasSelectedText()) {
             Resend(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
             QMetaObject::invokeMethod(
