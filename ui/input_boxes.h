@@ -4,7 +4,7 @@
 // decimal point, a pasted "3.000.000,00 kr." is read as 3000000), and Enter or
 // leaving a changed box for another control of the window accepts its value.
 // What the boxes hold is read into and filled from an inputs struct through
-// the BoxSpec of each row.
+// the BoxRow of each row.
 #pragma once
 
 #include <QObject>
@@ -42,7 +42,7 @@ struct BoxDescription {
 
 // A row and where its value lives in `Inputs`.
 template <class Inputs>
-struct BoxSpec {
+struct BoxRow {
     BoxDescription box;
     std::function<BoxValue(Inputs&)> value;
 };
@@ -63,8 +63,8 @@ BoxValue MemberOf(typename MemberOwner<decltype(Member)>::type& inputs) {
 // A row of a part's inputs as a row of the whole's: the new loan's kurs as a
 // box of the omlægning.
 template <class Whole, class Part>
-BoxSpec<Whole> Lifted(const BoxSpec<Part>& spec, Part Whole::*part) {
-    return {spec.box, [value = spec.value, part](Whole& whole) { return value(whole.*part); }};
+BoxRow<Whole> Lifted(const BoxRow<Part>& boxRow, Part Whole::*part) {
+    return {boxRow.box, [value = boxRow.value, part](Whole& whole) { return value(whole.*part); }};
 }
 
 class InputBoxes : public QObject {
@@ -133,13 +133,13 @@ class BoundBoxes {
 public:
     explicit BoundBoxes(InputBoxes& boxes) : boxes_(boxes) {}
 
-    void Add(const BoxSpec<Inputs>& spec) {
+    void Add(const BoxRow<Inputs>& boxRow) {
         Inputs probe{};
-        boxes_.Add(spec.box, KindOf(spec.value(probe)));
-        values_.push_back(spec.value);
+        boxes_.Add(boxRow.box, KindOf(boxRow.value(probe)));
+        values_.push_back(boxRow.value);
     }
-    void Add(const std::vector<BoxSpec<Inputs>>& specs) {
-        for (const BoxSpec<Inputs>& spec : specs) Add(spec);
+    void Add(const std::vector<BoxRow<Inputs>>& rows) {
+        for (const BoxRow<Inputs>& boxRow : rows) Add(boxRow);
     }
 
     void Fill(Inputs inputs) const {

@@ -18,7 +18,7 @@ using offer::OfferInputs;
 
 constexpr int Field(OfferField field) { return static_cast<int>(field); }
 
-std::vector<BoxSpec<OfferInputs>> Specs() {
+std::vector<BoxRow<OfferInputs>> Rows() {
     return {
         {{Field(OfferField::Principal), "Hovedstol (kr):", "Hovedstol",
           "Lånets hovedstol i kroner.", offer::kAmountDecimals},
@@ -77,17 +77,17 @@ std::vector<BoxSpec<OfferInputs>> Specs() {
 
 }  // namespace
 
-const std::vector<BoxSpec<OfferInputs>>& OfferBoxSpecs() {
-    static const std::vector<BoxSpec<OfferInputs>> specs = Specs();
-    return specs;
+const std::vector<BoxRow<OfferInputs>>& OfferBoxRows() {
+    static const std::vector<BoxRow<OfferInputs>> rows = Rows();
+    return rows;
 }
 
-std::vector<BoxSpec<OfferInputs>> OfferBoxSpecs(const std::vector<OfferField>& fields) {
-    std::vector<BoxSpec<OfferInputs>> chosen;
-    for (const BoxSpec<OfferInputs>& spec : OfferBoxSpecs())
-        if (std::find(fields.begin(), fields.end(), static_cast<OfferField>(spec.box.field)) !=
+std::vector<BoxRow<OfferInputs>> OfferBoxRows(const std::vector<OfferField>& fields) {
+    std::vector<BoxRow<OfferInputs>> chosen;
+    for (const BoxRow<OfferInputs>& boxRow : OfferBoxRows())
+        if (std::find(fields.begin(), fields.end(), static_cast<OfferField>(boxRow.box.field)) !=
             fields.end())
-            chosen.push_back(spec);
+            chosen.push_back(boxRow);
     return chosen;
 }
 

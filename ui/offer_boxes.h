@@ -15,10 +15,9 @@ class QRadioButton;
 
 // Each row's field is its offer::OfferField; the tinglysning's check box and
 // its fixed fee are both RegistrationFee.
-const std::vector<BoxSpec<offer::OfferInputs>>& OfferBoxSpecs();
+const std::vector<BoxRow<offer::OfferInputs>>& OfferBoxRows();
 // Those of `fields`, in the same order.
-std::vector<BoxSpec<offer::OfferInputs>> OfferBoxSpecs(
-    const std::vector<offer::OfferField>& fields);
+std::vector<BoxRow<offer::OfferInputs>> OfferBoxRows(const std::vector<offer::OfferField>& fields);
 
 // Paying each term in three months is a choice only with 4 terms a year;
 // with any other number in `terms` `monthly` is off and cannot be ticked.

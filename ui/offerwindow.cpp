@@ -130,7 +130,7 @@ void TLaanetilbud::TableChosen() {
 void TLaanetilbud::BuildInputs() {
     inputs_ = new InputBoxes(ui_->InputGroup);
     boxes_ = std::make_unique<BoundBoxes<OfferInputs>>(*inputs_);
-    boxes_->Add(OfferBoxSpecs());
+    boxes_->Add(OfferBoxRows());
     connect(inputs_, &InputBoxes::Entered, this, &TLaanetilbud::Compute);
     connect(inputs_, &InputBoxes::Left, this, &TLaanetilbud::ComputeIfChanged);
     connect(inputs_, &InputBoxes::Toggled, this, [this](QWidget* check) {

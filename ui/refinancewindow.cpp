@@ -36,7 +36,7 @@ BoxValue OldMember(RefinanceInputs& inputs) {
     return &(inputs.old.*Member);
 }
 
-std::vector<BoxSpec<RefinanceInputs>> OldLoanSpecs() {
+std::vector<BoxRow<RefinanceInputs>> OldLoanRows() {
     using refinance::OldLoan;
     return {
         {{Code(RefinanceField::Date), "Omlægningsdato (dd.mm.åååå):", "Omlægningsdato",
@@ -80,7 +80,7 @@ std::vector<BoxSpec<RefinanceInputs>> OldLoanSpecs() {
     };
 }
 
-std::vector<BoxSpec<RefinanceInputs>> RedemptionSpecs() {
+std::vector<BoxRow<RefinanceInputs>> RedemptionRows() {
     return {
         {{Code(RefinanceField::BuyBackKurs), "Kurs ved opkøb:", "Kurs ved opkøb",
           "Obligationernes kurs, højst 100. Kurtagen er det nye låns.", offer::kRateDecimals},
@@ -93,28 +93,28 @@ std::vector<BoxSpec<RefinanceInputs>> RedemptionSpecs() {
 
 // The rounding step stands where the loan offer has its hovedstol, and is
 // named by the hovedstol's field.
-std::vector<BoxSpec<RefinanceInputs>> NewLoanSpecs() {
-    std::vector<BoxSpec<RefinanceInputs>> specs{
+std::vector<BoxRow<RefinanceInputs>> NewLoanRows() {
+    std::vector<BoxRow<RefinanceInputs>> rows{
         {{static_cast<int>(OfferField::Principal),
           "Hovedstol rundes op til (kr):", "Afrunding af hovedstol",
           "1, 100 eller 1000. Den nye hovedstol er det mindste hele antal af dette beløb, hvis "
           "provenu dækker indfrielsen."},
          MemberOf<&RefinanceInputs::roundingStep>}};
-    for (const BoxSpec<offer::OfferInputs>& spec : OfferBoxSpecs(
+    for (const BoxRow<offer::OfferInputs>& boxRow : OfferBoxRows(
              {OfferField::NominalRate, OfferField::Years, OfferField::TermsPerYear,
               OfferField::PayMonthly, OfferField::Kurs, OfferField::Brokerage, OfferField::Fees,
               OfferField::RegistrationFee, OfferField::RegistrationRate, OfferField::Contribution,
               OfferField::ContributionNoRepayment, OfferField::YearsWithoutRepayment}))
-        specs.push_back(Lifted(spec, &RefinanceInputs::newLoan));
-    return specs;
+        rows.push_back(Lifted(boxRow, &RefinanceInputs::newLoan));
+    return rows;
 }
 
-std::vector<BoxSpec<RefinanceInputs>> TaxSpecs() {
-    std::vector<BoxSpec<RefinanceInputs>> specs;
-    for (const BoxSpec<offer::OfferInputs>& spec :
-         OfferBoxSpecs({OfferField::TaxShare, OfferField::Borrowers}))
-        specs.push_back(Lifted(spec, &RefinanceInputs::newLoan));
-    return specs;
+std::vector<BoxRow<RefinanceInputs>> TaxRows() {
+    std::vector<BoxRow<RefinanceInputs>> rows;
+    for (const BoxRow<offer::OfferInputs>& boxRow :
+         OfferBoxRows({OfferField::TaxShare, OfferField::Borrowers}))
+        rows.push_back(Lifted(boxRow, &RefinanceInputs::newLoan));
+    return rows;
 }
 
 offer::Date Today() {
@@ -178,14 +178,14 @@ void TOmlaegning::BuildInputs() {
     redemptionBoxes_ = new InputBoxes(ui_->RedemptionGroup, kRedemptionFirstRow);
     newBoxes_ = new InputBoxes(ui_->NewGroup);
     taxBoxes_ = new InputBoxes(ui_->HouseholdGroup);
-    const std::pair<InputBoxes*, std::vector<BoxSpec<RefinanceInputs>>> groups[] = {
-        {oldBoxes_, OldLoanSpecs()},
-        {redemptionBoxes_, RedemptionSpecs()},
-        {newBoxes_, NewLoanSpecs()},
-        {taxBoxes_, TaxSpecs()},
+    const std::pair<InputBoxes*, std::vector<BoxRow<RefinanceInputs>>> groups[] = {
+        {oldBoxes_, OldLoanRows()},
+        {redemptionBoxes_, RedemptionRows()},
+        {newBoxes_, NewLoanRows()},
+        {taxBoxes_, TaxRows()},
     };
-    for (const auto& [boxes, specs] : groups) {
-        bound_.emplace_back(*boxes).Add(specs);
+    for (const auto& [boxes, rows] : groups) {
+        bound_.emplace_back(*boxes).Add(rows);
         connect(boxes, &InputBoxes::Entered, this, &TOmlaegning::Compute);
         connect(boxes, &InputBoxes::Left, this, &TOmlaegning::ComputeIfChanged);
         connect(boxes, &InputBoxes::Toggled, this, [this](QWidget* check) {
